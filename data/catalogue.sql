@@ -132,6 +132,18 @@ CREATE TABLE VOCABULARY (
     PRIMARY KEY (WORD, FIELD)
 );
 
+-- The records of each word of a field, as lists: the TITLE_NO values of one (WORD, FIELD) of WORDS in
+-- ascending order, in decimal, separated by one blank, cut into rows of at most 1,000 octets numbered from
+-- 1 by LIST_NO. A one-word search reads these few rows instead of one row per record. A rowid table: kept
+-- in key order (WITHOUT ROWID), rows this long would spill onto overflow pages.
+CREATE TABLE WORD_LISTS (
+    WORD VARCHAR(100) NOT NULL,
+    FIELD CHAR(1) NOT NULL,
+    LIST_NO INTEGER NOT NULL,
+    TITLE_NOS VARCHAR(1000) NOT NULL,
+    PRIMARY KEY (WORD, FIELD, LIST_NO)
+);
+
 -- Per stem: the number of records holding it and its weight 1 / ln(1 + DOC_FREQ) for relevance ranking.
 CREATE TABLE STEMS (
     STEM VARCHAR(100) NOT NULL PRIMARY KEY,

@@ -11,6 +11,7 @@ out are read from the control files (phrasestop1.tbl and the stop-word record of
 import argparse
 import collections
 import datetime
+import itertools
 import math
 import os
 import random
@@ -30,6 +31,7 @@ from records import SAMPLE_DAY, RecordMaker  # noqa: E402
 
 INDEX_MARKER = "-- Indexes"
 STOP_WORD_RECORD = 5  # the sixth record of search.tblx
+LIST_OCTETS = 1000  # the longest TITLE_NOS of WORD_LISTS
 
 
 def load_stop_words(control):
@@ -74,6 +76,24 @@ def insert(db, table, rows):
     if rows:
         marks = ",".join("?" * len(rows[0]))
         db.executemany(f"INSERT INTO {table} VALUES ({marks})", rows)
+
+
+def word_lists(rows):
+    """WORD_LISTS rows (WORD, FIELD, LIST_NO, TITLE_NOS) from WORDS rows (WORD, FIELD, TITLE_NO) in that
+    order: each pair's numbers joined by blanks, a list ended where the next number would take it past
+    LIST_OCTETS."""
+    for (word, field), group in itertools.groupby(rows, key=lambda row: row[:2]):
+        list_no, text = 1, ""
+        for _, _, title_no in group:
+            number = str(title_no)
+            if not text:
+                text = number
+            elif len(text) + 1 + len(number) <= LIST_OCTETS:
+                text += " " + number
+            else:
+                yield word, field, list_no, text
+                list_no, text = list_no + 1, number
+        yield word, field, list_no, text
 
 
 def iso(moment):
@@ -161,6 +181,9 @@ class CatalogueWriter:
         insert(self.db, "AUTHORS", ((a.number, a.name, n.fold(a.name), a.dates) for a in maker.authors))
         insert(self.db, "ISSUES", issues)
         insert(self.db, "VOCABULARY", sorted(self.vocabulary))
+        # Read back from WORDS in key order (its primary key's index), so memory stays flat.
+        words = self.db.execute("SELECT WORD, FIELD, TITLE_NO FROM WORDS ORDER BY WORD, FIELD, TITLE_NO")
+        self.db.executemany("INSERT INTO WORD_LISTS VALUES (?, ?, ?, ?)", word_lists(words))
         insert(
             self.db,
             "STEMS",
@@ -295,6 +318,8 @@ def generate(records, seed, out, control, progress=False):
             issues.append((len(issues) + 1, rec.number, volume, issue, date))
         if progress:
             report_progress(number, records, started)
+    if progress:
+        print("  listing the records of each word", file=sys.stderr, flush=True)
     catalogue.finish(maker, issues)
     if progress:
         print("  building the indexes", file=sys.stderr, flush=True)

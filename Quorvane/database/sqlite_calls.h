@@ -11,9 +11,11 @@ struct SqliteDatabase;
 struct SqliteContext;
 struct SqliteValue;
 
-// The library's constants these calls use (SQLITE_UTF8, SQLITE_INTEGER, SQLITE_BLOB, SQLITE_NULL).
+// The library's constants these calls use (SQLITE_UTF8, SQLITE_INTEGER, SQLITE_TEXT, SQLITE_BLOB,
+// SQLITE_NULL).
 inline constexpr int kSqliteTextUtf8 = 1;
 inline constexpr int kSqliteIntegerType = 1;
+inline constexpr int kSqliteTextType = 3;
 inline constexpr int kSqliteBlobType = 4;
 inline constexpr int kSqliteNullType = 5;
 

@@ -1,6 +1,10 @@
 #include "Quorvane/database/sqlite_key_aggregate.h"
 
+#include <string_view>
+
+#include "Quorvane/database/listed_keys.h"
 #include "Quorvane/database/sqlite_calls.h"
+#include "Quorvane/database/sqlite_library.h"
 
 namespace {
 
@@ -17,6 +21,28 @@ void takeKey(SqliteContext* context, int, SqliteValue** arguments) {
     if (!openKeySink->add(calls.valueInt64(arguments[0]))) calls.resultError(context, kKeySinkFailed, -1);
 }
 
+// A LIST key's row: its text's numbers (an integer is a list of one).
+void takeListedKeys(SqliteContext* context, int, SqliteValue** arguments) {
+    const SqliteCalls& calls = keyAggregate.calls();
+    if (openKeySink == nullptr) return calls.resultError(context, kNoKeySink, -1);
+    SqliteValue* value = arguments[0];
+    const int type = calls.valueType(value);
+    if (type == kSqliteIntegerType) {
+        if (!openKeySink->add(calls.valueInt64(value))) calls.resultError(context, kKeySinkFailed, -1);
+        return;
+    }
+    if (type != kSqliteTextType) return calls.resultError(context, kNotAKeyList, -1);
+    const auto* octets = reinterpret_cast<const char*>(calls.valueText(value));
+    const std::string_view text(octets, static_cast<std::size_t>(calls.valueBytes(value)));
+    bool sinkFailed = false;
+    const bool read = ForEachListedKey(text, [&sinkFailed](std::int64_t key) {
+        sinkFailed = !openKeySink->add(key);
+        return !sinkFailed;
+    });
+    if (sinkFailed) return calls.resultError(context, kKeySinkFailed, -1);
+    if (!read) calls.resultError(context, kNotAKeyList, -1);
+}
+
 void handOverKeys(SqliteContext* context) {
     const SqliteCalls& calls = keyAggregate.calls();
     if (openKeySink == nullptr) return calls.resultInt64(context, 0);
@@ -25,8 +51,12 @@ void handOverKeys(SqliteContext* context) {
 }
 
 int addKeyAggregate(SqliteDatabase* database, const char**, const void*) {
-    return keyAggregate.calls().createFunction(database, kKeyAggregateName, 1, kSqliteTextUtf8, nullptr,
-                                               nullptr, takeKey, handOverKeys, nullptr);
+    const SqliteCalls& calls = keyAggregate.calls();
+    const int added = calls.createFunction(database, kKeyAggregateName, 1, kSqliteTextUtf8, nullptr, nullptr,
+                                           takeKey, handOverKeys, nullptr);
+    if (added != kSqliteOk) return added;
+    return calls.createFunction(database, kKeyListAggregateName, 1, kSqliteTextUtf8, nullptr, nullptr,
+                                takeListedKeys, handOverKeys, nullptr);
 }
 
 }  // namespace

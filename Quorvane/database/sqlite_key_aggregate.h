@@ -5,6 +5,9 @@
 // BLOB), no sink open, or a sink that throws fails the statement with kNotAnIntegerKey, kNoKeySink or
 // kKeySinkFailed.
 //
+// The aggregate quorvane_key_lists(k) does the same for a LIST key (listed_keys.h): each row's k is text
+// of record numbers, or an integer; anything else fails the statement with kNotAKeyList.
+//
 // A search statement's keys so reach the server straight from SQLite (results/joined_key_fetch.h): no
 // fetched row per key, and no value the driver converts and copies.
 
@@ -15,6 +18,8 @@
 
 inline constexpr const char* kKeyAggregateName = "quorvane_keys";
 inline constexpr const char* kNotAnIntegerKey = "quorvane_keys: a key that is not an integer";
+inline constexpr const char* kKeyListAggregateName = "quorvane_key_lists";
+inline constexpr const char* kNotAKeyList = "quorvane_key_lists: a key list that is not numbers and blanks";
 inline constexpr const char* kNoKeySink = "quorvane_keys: no key sink open on this thread";
 inline constexpr const char* kKeySinkFailed = "quorvane_keys: the key sink failed";
 

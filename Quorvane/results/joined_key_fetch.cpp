@@ -17,11 +17,11 @@
 namespace {
 
 // The statement in its joined form.
-std::string joinedKeyStatement(std::string_view statement) {
+std::string joinedKeyStatement(const KeyDefinition& key, std::string_view statement) {
     std::string joined = "WITH found(k) AS (";
     joined.append(statement);
     joined.append(") SELECT ");
-    joined.append(kKeyAggregateName);
+    joined.append(key.keyList ? kKeyListAggregateName : kKeyAggregateName);
     joined.append("(k) FROM found");
     return joined;
 }
@@ -45,7 +45,7 @@ std::optional<Bib1Result<ResultSet>> RunJoinedKeySearch(SessionRecord& session, 
         fetched += static_cast<std::uint32_t>(numbers.size());
     };
     // Prepared once per shape where its texts can be parameters, else as it stands.
-    const std::string joinedText = joinedKeyStatement(statement);
+    const std::string joinedText = joinedKeyStatement(key, statement);
     std::optional<TextParameters> texts = TextParameters::make(joinedText);
     SessionStatement joined(session);
     bool done = (texts && joined.prepareTextsQuietly(OdbcSource::Catalogue, *texts)) ||

@@ -4,6 +4,7 @@
 
 #include "Quorvane/database/bulk_columns.h"
 #include "Quorvane/database/connection.h"
+#include "Quorvane/database/listed_keys.h"
 #include "Quorvane/database/new_diag_log.h"
 #include "Quorvane/database/odbc_diagnostic.h"
 #include "Quorvane/database/record_columns.h"
@@ -33,15 +34,42 @@ Bib1Outcome bindColumns(SQLHSTMT statement, const KeyDefinition& key, BulkColumn
     return fail("Sarvik Error: Failed to do SQL BindCol (5)", statement);
 }
 
+std::vector<SecondaryValue> secondaryValues(const KeyDefinition& key, const BulkColumns& columns) {
+    std::vector<SecondaryValue> values;
+    values.reserve(key.secondaryColumns.size());
+    for (std::size_t i = 0; i < key.secondaryColumns.size(); ++i) {
+        values.push_back(SecondaryValue{&key.secondaryColumns[i], FieldValue(columns.text(i + 1))});
+    }
+    return values;
+}
+
 void keepRow(ResultSetBuilder& rows, const KeyDefinition& key, const BulkColumns& columns) {
     std::optional<std::string_view> keyText = columns.text(0);
     if (!keyText || columns.truncated(0)) return;
-    std::vector<SecondaryValue> secondaryValues;
-    secondaryValues.reserve(key.secondaryColumns.size());
-    for (std::size_t i = 0; i < key.secondaryColumns.size(); ++i) {
-        secondaryValues.push_back(SecondaryValue{&key.secondaryColumns[i], FieldValue(columns.text(i + 1))});
+    rows.add(*keyText, secondaryValues(key, columns));
+}
+
+// A LIST key's row: each of its numbers with the row's secondary values. A list cut short by its area or
+// holding anything but numbers fails the search: its keys would be lost without a word.
+Bib1Outcome keepListedRow(ResultSetBuilder& rows, const KeyDefinition& key, const BulkColumns& columns) {
+    std::optional<std::string_view> listText = columns.text(0);
+    if (!listText) return {};
+    if (columns.truncated(0)) {
+        LogMessage("Sarvik Error: A key list longer than " + std::to_string(kKeyColumnSize - 1) + " octets");
+        return Bib1Outcome::failure(kConditionTemporarySystemError);
     }
-    rows.add(*keyText, std::move(secondaryValues));
+    const bool read = ForEachListedKey(*listText, [&](std::int64_t number) {
+        if (key.secondaryColumns.empty()) {
+            rows.addNumber(number);
+        } else {
+            rows.add(std::to_string(number), secondaryValues(key, columns));
+        }
+        return true;
+    });
+    if (read) return {};
+    LogMessage("Sarvik Error: A key list that is not numbers and blanks: " +
+               std::string(listText->substr(0, 60)));
+    return Bib1Outcome::failure(kConditionTemporarySystemError);
 }
 
 }  // namespace
@@ -64,7 +92,11 @@ Bib1Result<ResultSet> RunOperandSearch(SessionRecord& session, const KeyDefiniti
     SQLRETURN result = SQL_NO_DATA;
     while (columns.next(prepared.handle(), &result)) {
         columns.reportTruncation();
-        if (!key.decode) keepRow(builder, key, columns);
+        if (key.keyList) {
+            if (Bib1Outcome kept = keepListedRow(builder, key, columns); !kept) return kept;
+        } else if (!key.decode) {
+            keepRow(builder, key, columns);
+        }
         if (logEachRow) LogDetail("Records retrieved " + std::to_string(fetched));
         ++fetched;
     }

@@ -37,7 +37,10 @@ std::optional<ResultRow> ResultSet::rowAtPosition(std::uint32_t position) const 
 }
 
 void ResultSet::expandSubKeys(const std::function<std::vector<std::string>(const ResultRow&)>& valuesOf) {
-    for (std::size_t i = 0; i < rowCount(); ++i) {
+    const bool anySubKey = std::any_of(details_.begin(), details_.end(), [](const Details& details) {
+        return details.key->subKey.has_value();
+    });
+    for (std::size_t i = 0; anySubKey && i < rowCount(); ++i) {
         if (!details_[detailsOf(i)].key->subKey) continue;
         std::vector<std::string> values = valuesOf(row(i));
         details_[detailsOf(i)].subKeyValues = std::move(values);

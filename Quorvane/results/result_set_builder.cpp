@@ -47,10 +47,15 @@ void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
         for (std::int64_t number : numbers) addNumber(number);
         return;
     }
+    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
+    const std::size_t before = rows.size();
+    rows.resize(before + numbers.size());
+    auto kept = rows.begin() + static_cast<std::ptrdiff_t>(before);
     for (std::int64_t number : numbers) {
-        if (number >= 1 && number <= std::int64_t{UINT32_MAX})
-            rows_.numeric_.push_back({static_cast<std::uint32_t>(number), 0});
+        if (number < 1 || number > std::int64_t{UINT32_MAX}) continue;
+        *kept++ = {static_cast<std::uint32_t>(number), 0};
     }
+    rows.erase(kept, rows.end());
 }
 
 ResultSet ResultSetBuilder::finish() {

@@ -17,6 +17,11 @@ std::string_view trimmedEntry(std::string_view text) {
     return text;
 }
 
+struct NamedEntry {
+    std::string_view text;  // "TABLE" or "TABLE ALIAS"
+    std::string_view name;  // the alias, else the table
+};
+
 // The name an entry's columns are written with: its alias, else its table. None when the entry is not
 // one or two plain names.
 std::optional<std::string_view> entryName(std::string_view entry) {
@@ -61,24 +66,41 @@ bool textNames(std::string_view text, std::string_view name) {
     return false;
 }
 
-}  // namespace
-
-std::string FromPartNamedBy(std::string_view fromPart, std::string_view naming) {
-    std::vector<std::string_view> entries;
+// The entries of a plain comma list with their names; none for any other from-part.
+std::optional<std::vector<NamedEntry>> namedEntries(std::string_view fromPart) {
+    std::vector<NamedEntry> entries;
     for (size_t start = 0;;) {
         size_t comma = fromPart.find(',', start);
-        entries.push_back(trimmedEntry(fromPart.substr(start, comma - start)));
+        std::string_view entry = trimmedEntry(fromPart.substr(start, comma - start));
+        std::optional<std::string_view> name = entryName(entry);
+        if (!name) return std::nullopt;
+        entries.push_back(NamedEntry{entry, *name});
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (entries.size() < 2) return std::string(fromPart);
+    return entries;
+}
+
+}  // namespace
+
+std::string FromPartNamedBy(std::string_view fromPart, std::string_view naming) {
+    std::optional<std::vector<NamedEntry>> entries = namedEntries(fromPart);
+    if (!entries || entries->size() < 2) return std::string(fromPart);
     std::string kept;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        std::optional<std::string_view> name = entryName(entries[i]);
-        if (!name) return std::string(fromPart);
-        if (i > 0 && !textNames(naming, *name)) continue;
+    for (const NamedEntry& entry : *entries) {
+        if (!textNames(naming, entry.name)) continue;
         if (!kept.empty()) kept += ", ";
-        kept += entries[i];
+        kept += entry.text;
     }
-    return kept;
+    return kept.empty() ? std::string(entries->front().text) : kept;
+}
+
+std::vector<std::string> NamesOfEntriesNamedBy(std::string_view fromPart, std::string_view naming) {
+    std::vector<std::string> names;
+    std::optional<std::vector<NamedEntry>> entries = namedEntries(fromPart);
+    if (!entries) return names;
+    for (const NamedEntry& entry : *entries) {
+        if (textNames(naming, entry.name)) names.emplace_back(entry.name);
+    }
+    return names;
 }

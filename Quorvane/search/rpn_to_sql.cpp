@@ -133,13 +133,14 @@ class PlanWalk {
 
         OperandQuery query{lookup.mapping, lookup.key, std::move(*text), std::string()};
         if (!lookup.mapping->relevanceReference) {
-            Bib1Result<std::string> sql =
+            Bib1Result<OperandSql> sql =
                 BuildOperandSql(definition_, *lookup.mapping, *lookup.key, query.term, elements, settings_);
             if (!sql) {
                 outcome_ = sql.outcome();
                 return nullptr;
             }
-            query.statement = std::move(*sql);
+            query.statement = std::move(sql->statement);
+            query.key = sql->key;
         }
         auto leaf = std::make_unique<PlanNode>();
         leaf->operand = std::move(query);

@@ -7,6 +7,7 @@
 #include "Quorvane/diagnostics/bib1_conditions.h"
 #include "Quorvane/search/from_part.h"
 #include "Quorvane/search/rpn_to_sql_words.h"
+#include "Quorvane/search/search_definitions_lookup.h"
 #include "toolkit/util/str_text.h"
 
 namespace {
@@ -118,8 +119,9 @@ SqlText substituteColumn(const std::string& templateText, const SqlText& value) 
     return result;
 }
 
+// The key given is the mapping's; the one the statement selects comes back in it.
 std::optional<SqlText> complexStatement(const SearchDefinition& definition, const AttributeMapping& mapping,
-                                        const KeyDefinition& key, const SqlText& value,
+                                        const KeyDefinition*& key, const SqlText& value,
                                         const KivArray<KivAttributeElement>& elements) {
     std::string templateText = mapping.sqlText;
     std::vector<SqlText> words;
@@ -149,6 +151,7 @@ std::optional<SqlText> complexStatement(const SearchDefinition& definition, cons
         }
         if (chosen == nullptr) return std::nullopt;
         templateText = *chosen;
+        key = &KeyForAlternative(definition, mapping, templateText, *key);
     }
     if (mapping.wordList) {
         int32_t truncation = TruncationValue(elements, mapping);
@@ -166,25 +169,26 @@ std::optional<SqlText> complexStatement(const SearchDefinition& definition, cons
     }
     if (mapping.fromPart.empty()) return substituted;
     // The select list names tables too: a secondary column may come from a table the condition leaves alone.
-    SqlText named = selectFrom(key, "");
+    SqlText named = selectFrom(*key, "");
     named.append(" ").append(substituted);
-    return selectFrom(key, FromPartNamedBy(mapping.fromPart, named.text()))
+    return selectFrom(*key, FromPartNamedBy(mapping.fromPart, named.text()))
         .append(" WHERE ")
         .append(substituted);
 }
 
 }  // namespace
 
-Bib1Result<std::string> BuildOperandSql(const SearchDefinition& definition, const AttributeMapping& mapping,
-                                        const KeyDefinition& key, const OperandTerm& term,
-                                        const KivArray<KivAttributeElement>& elements,
-                                        const SearchSettings& settings) {
-    if (term.text == "*") return selectEveryKey(key, mapping).text();
+Bib1Result<OperandSql> BuildOperandSql(const SearchDefinition& definition, const AttributeMapping& mapping,
+                                       const KeyDefinition& key, const OperandTerm& term,
+                                       const KivArray<KivAttributeElement>& elements,
+                                       const SearchSettings& settings) {
+    if (term.text == "*") return OperandSql{selectEveryKey(key, mapping).text(), &key};
     Bib1Result<SqlText> condition = TermToSqlCondition(term, mapping, elements, settings);
     if (!condition) return condition.outcome();
     const SqlText& value = *condition;
 
     SqlText statement;
+    const KeyDefinition* selected = &key;
     if (mapping.sqlText.find(".*") != std::string::npos) {
         SqlText anyOr(definition.anyOrText);
         anyOr.replaceServer(kTermPlaceholder, value);
@@ -193,11 +197,11 @@ Bib1Result<std::string> BuildOperandSql(const SearchDefinition& definition, cons
         statement =
             selectFrom(key, mapping).append(" WHERE ").append(mapping.sqlText).append(" ").append(value);
     } else {
-        std::optional<SqlText> complex = complexStatement(definition, mapping, key, value, elements);
+        std::optional<SqlText> complex = complexStatement(definition, mapping, selected, value, elements);
         if (!complex) return Bib1Outcome::failure(kConditionTooManyWords);
         statement = std::move(*complex);
     }
     if (settings.likeBackslashEscape) statement = DoubleLikeBackslashes(statement);
     if (!ClientTextConfined(statement)) return Bib1Outcome::failure(kConditionMalformedTerm);
-    return statement.text();
+    return OperandSql{statement.text(), selected};
 }

@@ -18,13 +18,20 @@
 // - a complete statement or split form: its template (the alternative with as many XXTERMXX placeholders
 //   as the term has words, when it has alternatives) with XXTERMXX1, XXTERMXX2 ... replaced by the words,
 //   with a word chain's column substituted for XXCOMPLEXSUBSTITUTEXX, or with XXTERMXX replaced by the
-//   operator-and-value text; a split form's after SELECT K FROM <from-part> WHERE.
+//   operator-and-value text; a split form's after SELECT K FROM <from-part> WHERE, K that of the key of
+//   the chosen alternative (KeyForAlternative) and the from-part cut to the tables it names
+//   (FromPartNamedBy).
 // A mapping with a relevance reference is not built here: its statement needs the keyword frequencies
 // of the database.
 // The statement fails with kConditionMalformedTerm when the term cannot be written (TermToSqlCondition) or
 // its text would not stay inside the statement's quoted literals; with kConditionTooManyWords when no
 // alternative of the mapping has as many placeholders as the term has words.
-Bib1Result<std::string> BuildOperandSql(const SearchDefinition& definition, const AttributeMapping& mapping,
-                                        const KeyDefinition& key, const OperandTerm& term,
-                                        const KivArray<KivAttributeElement>& elements,
-                                        const SearchSettings& settings);
+struct OperandSql {
+    std::string statement;
+    const KeyDefinition* key = nullptr;  // the key the statement selects: the mapping's, or its alternative's
+};
+
+Bib1Result<OperandSql> BuildOperandSql(const SearchDefinition& definition, const AttributeMapping& mapping,
+                                       const KeyDefinition& key, const OperandTerm& term,
+                                       const KivArray<KivAttributeElement>& elements,
+                                       const SearchSettings& settings);

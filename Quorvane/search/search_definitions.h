@@ -33,6 +33,7 @@ struct KeyDefinition {
     std::string column;    // after the first '.', empty without one
     bool decode = false;   // decode word TRUE: rows of this key are fetched but dropped
     bool textKey = false;  // decode word ALPHA; otherwise the key is numeric
+    bool keyList = false;  // decode word LIST: a row's key column holds record numbers (listed_keys.h)
     std::optional<SubKeyDefinition> subKey;
     std::vector<SecondaryColumn> secondaryColumns;
     std::optional<std::string> paddingRule;  // the decode word when it begins with "PAD" (PADLZ<width>)

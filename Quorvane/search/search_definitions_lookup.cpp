@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Quorvane/diagnostics/bib1_conditions.h"
+#include "Quorvane/search/from_part.h"
 
 namespace {
 
@@ -93,4 +94,14 @@ const KeyDefinition* KeyForMapping(const SearchDefinition& definition, const Att
         if (key.table == table) return &key;
     }
     return &definition.keys.back();
+}
+
+const KeyDefinition& KeyForAlternative(const SearchDefinition& definition, const AttributeMapping& mapping,
+                                       std::string_view alternative, const KeyDefinition& mappingKey) {
+    for (const std::string& table : NamesOfEntriesNamedBy(mapping.fromPart, alternative)) {
+        for (const KeyDefinition& key : definition.keys) {
+            if (key.table == table) return key;
+        }
+    }
+    return mappingKey;
 }

@@ -3,6 +3,7 @@
 // database, the attribute mapping for one operand's attributes, and the key a mapping's statements select.
 
 #include <cstdint>
+#include <string_view>
 
 #include "Quorvane/config/control_file.h"
 #include "Quorvane/diagnostics/bib1_conditions.h"
@@ -52,3 +53,8 @@ bool MatchAttributeMapping(const AttributeCombination& request, int32_t wordCoun
 // The first key whose table equals the mapping's from-part cut at its first ','; else the last key; none
 // for a definition without keys.
 const KeyDefinition* KeyForMapping(const SearchDefinition& definition, const AttributeMapping& mapping);
+
+// The key of a split form's statement written from one of its alternatives: that of the first from-part
+// table the alternative names (NamesOfEntriesNamedBy) that a key has, else the mapping's key.
+const KeyDefinition& KeyForAlternative(const SearchDefinition& definition, const AttributeMapping& mapping,
+                                       std::string_view alternative, const KeyDefinition& mappingKey);

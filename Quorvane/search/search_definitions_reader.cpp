@@ -70,6 +70,7 @@ KeyDefinition readKey(TblFile* file) {
     std::string decode = *ReadControlWord(file, kMissingDecode, true);
     key.decode = decode == "TRUE";
     key.textKey = decode == "ALPHA";
+    key.keyList = decode == "LIST";
     if (startsWith(decode, "PAD")) key.paddingRule = decode;
     return key;
 }

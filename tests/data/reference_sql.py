@@ -3,8 +3,9 @@ that the test can run the statements against the sample catalogue.
 
 It follows the server's rules for the paths the shipped file uses: mapping choice, term treatment
 (upper-casing, term routines, stemming, word counts and stop words), operator and value, word chains,
-the any-field OR, split forms with alternatives and numbered words (reading only the tables they name), complete statements and relevance
-ranking. Dates are written as ISO literals, the choice of the shipped configuration.
+the any-field OR, split forms with alternatives and numbered words (reading only the tables they name,
+selecting the key of the first of them that has one), complete statements and relevance ranking. Dates are
+written as ISO literals, the choice of the shipped configuration.
 """
 
 import math
@@ -72,9 +73,10 @@ class Mapping:
 
 
 class Key:
-    def __init__(self, text, secondaries):
+    def __init__(self, text, decode, secondaries):
         self.text = text
         self.table = text.split(".", 1)[0]
+        self.list = decode == "LIST"  # the column holds record numbers separated by blanks
         self.secondaries = secondaries
         self.sub_key = None  # (initial key, sub key)
 
@@ -95,7 +97,7 @@ class Definition:
         while i < len(key_record):
             value = key_record[i]
             if value.kind == "string":
-                self.keys.append(Key(value.value, []))
+                self.keys.append(Key(value.value, key_record[i + 1].value, []))
                 i += 2
             elif value.value == "SUBKEY":
                 self.keys[-1].sub_key = (key_record[i + 1].value, key_record[i + 2].value)
@@ -113,6 +115,15 @@ class Definition:
     def key_for(self, mapping):
         table = mapping.from_part.split(",", 1)[0]
         return next((k for k in self.keys if k.table == table), self.keys[-1])
+
+    def key_for_alternative(self, mapping, alternative, mapping_key):
+        """The key of the first from-part entry the chosen alternative names that has one (its name, the
+        alias or else the table, is the key's table), else the mapping's key."""
+        for _, name in named_entries(mapping.from_part, alternative) or []:
+            key = next((k for k in self.keys if k.table == name), None)
+            if key:
+                return key
+        return mapping_key
 
     def find(self, attributes, word_count):
         request = [attributes.get(t, 0) for t in range(1, 7)]
@@ -240,7 +251,13 @@ def drop_stop_words(words, stop_words):
     return words
 
 
-def complex_statement(definition, mapping, value, attributes, key_text, secondary):
+def selected_columns(key):
+    """The key column and its secondary columns, as a statement selects them."""
+    return key.text + "".join(", " + s for s in key.secondaries)
+
+
+def complex_statement(definition, mapping, value, attributes, key):
+    """(statement, key it selects) of a complete statement or split form."""
     template = mapping.sql
     words = None
     if mapping.alternatives:
@@ -255,6 +272,7 @@ def complex_statement(definition, mapping, value, attributes, key_text, secondar
             if len(words) == 1:
                 words = [f"= '{words[0]}'"]
         template = next(a for a in mapping.alternatives if a.count("XXTERMXX") == len(words))
+        key = definition.key_for_alternative(mapping, template, key)
     elif "XXTERMXX1" in template:
         words = drop_stop_words(value.split(), definition.stop_words)
     if words is not None and mapping.wordlist:
@@ -271,20 +289,31 @@ def complex_statement(definition, mapping, value, attributes, key_text, secondar
     else:
         text = template.replace("XXTERMXX", value)
     if mapping.from_part:
-        return f"SELECT {key_text}{secondary}FROM {named_from_part(mapping.from_part, text)} WHERE {text}"
-    return text
+        columns = selected_columns(key)
+        from_part = named_from_part(mapping.from_part, columns + " " + text)
+        return f"SELECT {columns} FROM {from_part} WHERE {text}", key
+    return text, key
 
 
-def named_from_part(from_part, where):
-    """The from-part's tables that the where-part names (alias, else table, then '.', outside quoted
-    literals), the first always kept; a from-part that is not a plain list of "TABLE [ALIAS]" as it is."""
+def named_entries(from_part, text):
+    """(entry, name) of each entry of a from-part that the text names as "NAME." outside its quoted
+    literals (NAME the alias, else the table; case ignored), in from-part order; None when the from-part is
+    not a plain list of "TABLE [ALIAS]"."""
     entries = [e.strip() for e in from_part.split(",")]
-    if len(entries) < 2 or any(not re.fullmatch(r"[\w$.]+(\s+[\w$.]+)?", e) for e in entries):
+    if any(not re.fullmatch(r"[\w$.]+(\s+[\w$.]+)?", e) for e in entries):
+        return None
+    outside = re.sub(r"'[^']*'", "''", text).upper()
+    named = [(e, e.split()[-1]) for e in entries]
+    return [(e, name) for e, name in named if re.search(r"(?<![\w$.])" + re.escape(name.upper()) + r"\.", outside)]
+
+
+def named_from_part(from_part, text):
+    """The entries of the from-part that the text (select list and where-part) names, the first when it
+    names none; a one-entry from-part, or one that is not a plain list, as it is."""
+    named = named_entries(from_part, text)
+    if named is None or "," not in from_part:
         return from_part
-    outside = re.sub(r"'[^']*'", "''", where).upper()
-    kept = [e for i, e in enumerate(entries)
-            if i == 0 or re.search(r"(?<![\w$.])" + re.escape(e.split()[-1].upper()) + r"\.", outside)]
-    return ", ".join(kept)
+    return ", ".join(e for e, _ in named) or from_part.split(",", 1)[0].strip()
 
 
 def relevance_statement(term, reference, relrank_path, catalogue):
@@ -308,12 +337,12 @@ def relevance_statement(term, reference, relrank_path, catalogue):
 
 
 def operand_sql(definition, attributes, term, phrase_stops, relrank_path, catalogue):
-    """(mapping, statement) for an operand with the attribute types and values given and a general
-    (text) term."""
+    """(mapping, statement, key the statement selects) for an operand with the attribute types and values
+    given and a general (text) term; (None, None, None) when no mapping matches."""
     count = word_count(term, definition.stop_words)
     mapping = definition.find(attributes, count)
     if mapping is None:
-        return None, None
+        return None, None, None
     text = term
     if mapping.wordlist:
         text = remove_stop_words(text, definition.stop_words)
@@ -321,16 +350,16 @@ def operand_sql(definition, attributes, term, phrase_stops, relrank_path, catalo
     if attributes[1] in DATE_USES:
         text = iso_date(text)
     key = definition.key_for(mapping)
-    secondary = "".join(", " + s for s in key.secondaries) + " "
+    columns = selected_columns(key)
     if mapping.relevance:
-        return mapping, relevance_statement(text, mapping.relevance, relrank_path, catalogue)
+        return mapping, relevance_statement(text, mapping.relevance, relrank_path, catalogue), key
     if text == "*":
-        return mapping, f"SELECT {key.text}{secondary}FROM {mapping.from_part.split(',')[0]}"
+        return mapping, f"SELECT {columns} FROM {mapping.from_part.split(',')[0]}", key
     value = operator_value(text, mapping, attributes, phrase_stops)
     if ".*" in mapping.sql:
-        return mapping, f"SELECT {key.text}{secondary}FROM {mapping.from_part} WHERE" + definition.any_or.replace(
-            "XXTERMXX", value
-        )
+        where = definition.any_or.replace("XXTERMXX", value)
+        return mapping, f"SELECT {columns} FROM {mapping.from_part} WHERE{where}", key
     if not mapping.complex:
-        return mapping, f"SELECT {key.text}{secondary}FROM {mapping.from_part} WHERE {mapping.sql} {value}"
-    return mapping, complex_statement(definition, mapping, value, attributes, key.text, secondary)
+        return mapping, f"SELECT {columns} FROM {mapping.from_part} WHERE {mapping.sql} {value}", key
+    statement, key = complex_statement(definition, mapping, value, attributes, key)
+    return mapping, statement, key

@@ -6,6 +6,7 @@ control files make of it, run against a small generated catalogue.
 """
 
 import argparse
+import collections
 import configparser
 import re
 import shutil
@@ -25,6 +26,7 @@ import reference_sql as ref  # noqa: E402
 import table_file  # noqa: E402
 
 RECORDS = 400
+LIST_OCTETS = 1000  # WORD_LISTS.TITLE_NOS
 WORK = None  # set by main()
 
 
@@ -120,6 +122,42 @@ class Contents(unittest.TestCase):
         self.assertEqual(self.one(lib, f"SELECT COUNT(*) FROM ({twice_out})"), 0)
         self.assertGreater(self.one(lib, "SELECT COUNT(*) FROM STK_ITEM_STATUS WHERE ON_LOAN = 'Y'"), 0)
         self.assertGreater(self.one(lib, "SELECT COUNT(*) FROM STK_ITEM_STATUS WHERE ON_ORDER = 'Y'"), 0)
+
+    def assert_word_lists(self, words, lists):
+        """The lists (WORD, FIELD, LIST_NO, TITLE_NOS) hold exactly the records of the words (WORD, FIELD,
+        TITLE_NO) of each pair: numbered 1, 2 ..., in ascending order, decimal numbers between single
+        blanks, each list at most LIST_OCTETS and ended only where the next number would not fit."""
+        expected = collections.defaultdict(list)
+        for word, field, number in words:
+            expected[word, field].append(number)
+        found = collections.defaultdict(list)
+        for word, field, list_no, text in lists:
+            self.assertRegex(text, r"\A[0-9]+( [0-9]+)*\Z", (word, field, list_no))
+            self.assertLessEqual(len(text.encode("utf-8")), LIST_OCTETS, (word, field, list_no))
+            found[word, field].append((list_no, text))
+        self.assertEqual(found.keys(), expected.keys())
+        for pair, numbered in found.items():
+            numbered.sort()
+            self.assertEqual([list_no for list_no, _ in numbered], list(range(1, len(numbered) + 1)), pair)
+            for (_, text), (_, following) in zip(numbered, numbered[1:]):
+                self.assertGreater(len(text) + 1 + len(following.split(" ")[0]), LIST_OCTETS, pair)
+            numbers = [int(number) for _, text in numbered for number in text.split(" ")]
+            self.assertEqual(numbers, sorted(set(numbers)), pair)  # ascending, each record once
+            self.assertEqual(numbers, sorted(expected[pair]), pair)
+
+    def test_word_lists_hold_the_records_of_each_word_of_a_field(self):
+        words = self.cat.execute("SELECT WORD, FIELD, TITLE_NO FROM WORDS").fetchall()
+        lists = self.cat.execute("SELECT WORD, FIELD, LIST_NO, TITLE_NOS FROM WORD_LISTS").fetchall()
+        self.assert_word_lists(words, lists)
+
+    def test_word_lists_are_cut_where_the_next_number_would_not_fit(self):
+        # The sample's lists never fill a row: here ten-digit numbers, 91 of which fill 1,000 octets exactly,
+        # and numbers of one to three digits.
+        words = sorted([("WIDE", "T", 10**9 + i) for i in range(100)] + [("SHORT", "A", i) for i in range(1, 400)])
+        lists = list(generate.word_lists(words))
+        self.assert_word_lists(words, lists)
+        lengths = {(word, list_no): len(text) for word, _, list_no, text in lists}
+        self.assertEqual(lengths, {("SHORT", 1): 999, ("SHORT", 2): 487, ("WIDE", 1): 1000, ("WIDE", 2): 98})
 
     def test_stems_count_the_records_that_hold_them(self):
         wrong = self.one(
@@ -318,12 +356,16 @@ class SearchPaths(unittest.TestCase):
         cls.stops = ref.phrase_stop_words(CONTROL / "phrasestop1.tbl")
 
     def search(self, attributes, term):
-        mapping, statement = ref.operand_sql(
+        """(record numbers found, statement); a list key's rows give each number of their lists."""
+        mapping, statement, key = ref.operand_sql(
             self.definition, attributes, term, self.stops, CONTROL / "relrank.tblx", self.cat
         )
         self.assertIsNotNone(mapping, f"no mapping for {attributes}")
         try:
-            return {int(row[0]) for row in self.cat.execute(statement)}, statement
+            rows = self.cat.execute(statement)
+            if key.list:
+                return {int(number) for row in rows for number in row[0].split(" ")}, statement
+            return {int(row[0]) for row in rows}, statement
         except sqlite3.Error as error:
             self.fail(f"{attributes} {term!r}: {error}\n{statement}")
 
@@ -430,6 +472,8 @@ class SearchPaths(unittest.TestCase):
             with self.subTest(use=use, truncation=truncation, term=term):
                 attributes = {1: use, 5: truncation} if truncation else {1: use}
                 found, statement = self.search(attributes, term)
+                lists = "SELECT WORD_LISTS.TITLE_NOS FROM WORD_LISTS, VOCABULARY "
+                self.assertTrue(statement.startswith(lists), statement)
                 condition = re.search(r"VOCABULARY\.WORD ((?:LIKE|=) '[^']*')", statement).group(1)
                 in_field = f"FIELD = '{field}' AND " if field else ""
                 scanned = f"SELECT TITLE_NO FROM WORDS WHERE {in_field}WORD {condition}"
@@ -441,7 +485,8 @@ class SearchPaths(unittest.TestCase):
         number, title = r["TITLE_NO"], r["TITLE"] + " " + (r["SUBTITLE"] or "")
         found, statement = self.search({1: 1016}, self.words(title, 1))  # the word index, any field
         self.assertIn(number, found)
-        self.assertIn("FROM WORDS, VOCABULARY WHERE", statement)  # one word: no W2, W3 joins
+        # One word: its lists of records, neither WORDS nor the W2, W3 joins.
+        self.assertIn("SELECT WORD_LISTS.TITLE_NOS FROM WORD_LISTS, VOCABULARY WHERE", statement)
         for count in (1, 2, 3):  # alternatives for one to three words, the stop word left out
             words = self.words(r["SUMMARY"] + " " + title, count)
             self.assert_finds({1: 1016, 4: 2}, "the " + words, number)

@@ -33,6 +33,9 @@ TEST(KeysCanBeJoined, OnlyAPlainNumericKeyOnSqlite) {
     withSubKey.subKey = SubKeyDefinition{"ISSUES.TITLE_NO", "ISSUES.ISSUE_NO", "XXISSUENOXX"};
     for (const KeyDefinition* key : {&decoded, &padded, &withSubKey})
         EXPECT_FALSE(KeysCanBeJoined(*key, true));
+    KeyDefinition listed = plain;
+    listed.keyList = true;
+    EXPECT_TRUE(KeysCanBeJoined(listed, true));
 }
 
 class JoinedKeyFetch : public SqliteOdbcTest {
@@ -175,6 +178,49 @@ TEST_F(JoinedKeyFetch, TextsRunAsParametersOfOneStatementKeptPerShape) {
 TEST_F(JoinedKeyFetch, NoRowsAreNotedInNewdiag) {
     EXPECT_EQ(keysOf("SELECT TITLE_NO FROM TITLES WHERE 1 = 0", true), "");
     EXPECT_EQ(readFile("newdiag.txt"), "SQL_XNO_DATA_FOUND    100\nSQL_XNO_DATA_FOUND    100\n");
+}
+
+// A LIST key: every number of every row, the same whether SQLite hands them over or the driver fetches the
+// rows (a second column leaves the statement to the driver); an integer is a list of one. A row that is
+// not a list, or one too long for the driver's area, fails the search rather than losing its keys.
+TEST_F(JoinedKeyFetch, AListKeyGivesEveryNumberOfItsRowsWhicheverWayItRuns) {
+    KeyDefinition listKey = key_;
+    listKey.keyList = true;
+    const std::string lists = "SELECT '12 3  7 ' AS L, 1 UNION ALL SELECT 5, 1 UNION ALL SELECT '40 3', 1";
+    const auto keysOfList = [&](const std::string& statement, bool joined) {
+        EXPECT_EQ(RunJoinedKeySearch(session_, listKey, statement).has_value(), joined) << statement;
+        Bib1Result<ResultSet> rows = RunOperandSearch(session_, listKey, statement);
+        EXPECT_TRUE(rows) << statement;
+        return rows ? rowsOf(*rows) : std::string();
+    };
+    EXPECT_EQ(keysOfList("SELECT L FROM (" + lists + ")", true), "3 5 7 12 40");
+    EXPECT_EQ(keysOfList(lists, false), "3 5 7 12 40");
+
+    const std::string longList =
+        "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 4000) "
+        "SELECT group_concat(X + 100000, ' '), 1 FROM N";
+    const auto fails = [&](const std::string& statement) {
+        EXPECT_FALSE(RunJoinedKeySearch(session_, listKey, statement).has_value()) << statement;
+        EXPECT_EQ(RunOperandSearch(session_, listKey, statement).outcome().condition(),
+                  kConditionTemporarySystemError)
+            << statement;
+    };
+    takeLog();
+    for (const char* notAList :
+         {"SELECT '12 x'", "SELECT '12,13'", "SELECT '-4'", "SELECT 2.5", "SELECT '1234567890123456789'"})
+        fails(notAList);
+    fails(longList);
+    const std::string log = takeLog();
+    EXPECT_NE(log.find("A key list that is not numbers and blanks: 12 x"), std::string::npos) << log;
+    EXPECT_NE(log.find("A key list longer than 19999 octets"), std::string::npos) << log;
+    // SQLite hands over a list of any length.
+    std::optional<Bib1Result<ResultSet>> joinedLong =
+        RunJoinedKeySearch(session_, listKey,
+                           "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 4000) "
+                           "SELECT group_concat(X + 100000, ' ') FROM N");
+    ASSERT_TRUE(joinedLong.has_value());
+    ASSERT_TRUE(*joinedLong);
+    EXPECT_EQ((*joinedLong)->rowCount(), 4000u);
 }
 
 // A statement SQLite refuses is reported once, by the plain fetch.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct FromPartCase {
@@ -18,7 +21,7 @@ TEST(FromPartNamedBy, KeepsTheNamedTables) {
         {"one word of three", "WORDS, WORDS W2, WORDS W3", "WORDS.WORD = 'CAT'", "WORDS"},
         {"two words of three", "WORDS, WORDS W2, WORDS W3",
          "WORDS.WORD = 'A' AND W2.TITLE_NO = WORDS.TITLE_NO AND W2.WORD = 'B'", "WORDS, WORDS W2"},
-        {"the third named alone", "WORDS, WORDS W2, WORDS W3", "W3.WORD = 'A'", "WORDS, WORDS W3"},
+        {"the third named alone", "WORDS, WORDS W2, WORDS W3", "W3.WORD = 'A'", "WORDS W3"},
         {"an alias in a literal names nothing", "WORDS, WORDS W2", "WORDS.WORD = 'W2.X'", "WORDS"},
         {"a literal with a doubled quote", "WORDS, WORDS W2", "WORDS.WORD = 'O''NEIL W2.X'", "WORDS"},
         {"a name after the literal", "WORDS, WORDS W2", "WORDS.WORD = 'O''' AND W2.WORD = 'B'",
@@ -27,7 +30,10 @@ TEST(FromPartNamedBy, KeepsTheNamedTables) {
         {"the end of a longer name", "WORDS, WORDS W2", "WORDS.WORD = 'A' AND XW2.WORD = 'B'", "WORDS"},
         {"a table without alias by its name", "TITLES, SERIES", "SERIES.SERIES_NO = TITLES.SERIES_NO",
          "TITLES, SERIES"},
-        {"the first table kept unnamed", "TITLES, WORDS W2", "W2.WORD = 'A'", "TITLES, WORDS W2"},
+        {"an unnamed first table left out", "WORDS, WORD_LISTS, VOCABULARY",
+         "WORD_LISTS.TITLE_NOS VOCABULARY.WORD = 'A' AND WORD_LISTS.WORD = VOCABULARY.WORD",
+         "WORD_LISTS, VOCABULARY"},
+        {"the first table kept when none is named", "TITLES, WORDS W2", "TITLE_KEY = 'A'", "TITLES"},
         {"one table as written", "WORDS", "1 = 1", "WORDS"},
         {"a join as written", "TITLES JOIN SERIES ON SERIES.SERIES_NO = TITLES.SERIES_NO, WORDS W2",
          "TITLES.TITLE_NO = 1", "TITLES JOIN SERIES ON SERIES.SERIES_NO = TITLES.SERIES_NO, WORDS W2"},
@@ -36,6 +42,18 @@ TEST(FromPartNamedBy, KeepsTheNamedTables) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(FromPartNamedBy(row.fromPart, row.where), row.expected);
     }
+}
+
+TEST(NamesOfEntriesNamedBy, InFromPartOrder) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(NamesOfEntriesNamedBy("WORDS, WORD_LISTS, VOCABULARY",
+                                    "VOCABULARY.WORD = 'A' AND WORD_LISTS.WORD = 'B'"),
+              (Names{"WORD_LISTS", "VOCABULARY"}));
+    EXPECT_EQ(NamesOfEntriesNamedBy("WORDS, WORDS W2", "w2.WORD = 'WORDS.X'"), (Names{"W2"}));
+    EXPECT_EQ(NamesOfEntriesNamedBy("WORDS, WORDS W2", "WORD = 'A'"), Names{});
+    EXPECT_EQ(
+        NamesOfEntriesNamedBy("TITLES JOIN SERIES ON SERIES.SERIES_NO = TITLES.SERIES_NO", "TITLES.X = 1"),
+        Names{});
 }
 
 }  // namespace

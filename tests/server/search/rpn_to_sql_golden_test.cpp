@@ -398,10 +398,10 @@ TEST_F(RpnToSqlGolden, StarSelectsEveryKey) {
     const SearchDefinition& block = definition();
     OperandTerm star{"*", kTermKindText, std::nullopt};
     KivArray<KivAttributeElement> none;
-    Bib1Result<std::string> sql =
+    Bib1Result<OperandSql> sql =
         BuildOperandSql(block, block.mappings[0], block.keys[1], star, none, SearchSettings{});
     ASSERT_TRUE(sql) << sql.outcome().condition();
-    EXPECT_EQ(*sql, "SELECT SERIALS.TITLE_NO, SERIALS.FREQUENCY FROM SERIALS");
+    EXPECT_EQ(sql->statement, "SELECT SERIALS.TITLE_NO, SERIALS.FREQUENCY FROM SERIALS");
 }
 
 // A split form reads the from-part tables that its condition or its select list names, and no other.
@@ -415,10 +415,9 @@ TEST_F(RpnToSqlGolden, FromPartKeepsTheTablesTheStatementNames) {
     key.secondaryColumns[0].column = "S2.FREQUENCY";
     OperandTerm term{"12345678", kTermKindText, std::nullopt};
     KivArray<KivAttributeElement> none;
-    Bib1Result<std::string> sql =
-        BuildOperandSql(block, block.mappings[0], key, term, none, SearchSettings{});
+    Bib1Result<OperandSql> sql = BuildOperandSql(block, block.mappings[0], key, term, none, SearchSettings{});
     ASSERT_TRUE(sql) << sql.outcome().condition();
-    EXPECT_EQ(*sql,
+    EXPECT_EQ(sql->statement,
               "SELECT SERIALS.TITLE_NO, S2.FREQUENCY FROM SERIALS, SERIES S2 WHERE ISSN_KEY = '12345678'");
 }
 

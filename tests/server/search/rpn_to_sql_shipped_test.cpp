@@ -49,13 +49,13 @@ TEST(RpnToSqlShipped, SampleCatalogueStatements) {
         {"title word, right-truncated: the matching words of the vocabulary, then their entries",
          {{1, 4}, {4, 2}, {5, 1}},
          "comput",
-         "SELECT WORDS.TITLE_NO FROM WORDS, VOCABULARY WHERE VOCABULARY.FIELD = 'T' AND VOCABULARY.WORD LIKE "
-         "'COMPUT%' AND WORDS.WORD = VOCABULARY.WORD AND WORDS.FIELD = 'T'"},
+         "SELECT WORD_LISTS.TITLE_NOS FROM WORD_LISTS, VOCABULARY WHERE VOCABULARY.FIELD = 'T' AND "
+         "VOCABULARY.WORD LIKE 'COMPUT%' AND WORD_LISTS.WORD = VOCABULARY.WORD AND WORD_LISTS.FIELD = 'T'"},
         {"title word, left-truncated: words that hold it, through the vocabulary",
          {{1, 4}, {5, 2}},
          "puting",
-         "SELECT WORDS.TITLE_NO FROM WORDS, VOCABULARY WHERE VOCABULARY.FIELD = 'T' AND VOCABULARY.WORD LIKE "
-         "'%PUTING%' AND WORDS.WORD = VOCABULARY.WORD AND WORDS.FIELD = 'T'"},
+         "SELECT WORD_LISTS.TITLE_NOS FROM WORD_LISTS, VOCABULARY WHERE VOCABULARY.FIELD = 'T' AND "
+         "VOCABULARY.WORD LIKE '%PUTING%' AND WORD_LISTS.WORD = VOCABULARY.WORD AND WORD_LISTS.FIELD = 'T'"},
         {"title as a phrase: the title begins with it",
          {{1, 4}, {4, 1}},
          "history of computing",
@@ -76,8 +76,8 @@ TEST(RpnToSqlShipped, SampleCatalogueStatements) {
         {"any field, no use attribute: a word of any indexed field",
          {},
          "Tolkien",
-         "SELECT WORDS.TITLE_NO FROM WORDS, VOCABULARY WHERE VOCABULARY.WORD = 'TOLKIEN' AND WORDS.WORD = "
-         "VOCABULARY.WORD AND WORDS.FIELD = VOCABULARY.FIELD"},
+         "SELECT WORD_LISTS.TITLE_NOS FROM WORD_LISTS, VOCABULARY WHERE VOCABULARY.WORD = 'TOLKIEN' AND "
+         "WORD_LISTS.WORD = VOCABULARY.WORD AND WORD_LISTS.FIELD = VOCABULARY.FIELD"},
         {"stemmed title words",
          {{1, 4}, {2, 101}},
          "computers",
@@ -89,6 +89,11 @@ TEST(RpnToSqlShipped, SampleCatalogueStatements) {
         SearchPlan plan = PlanSearch(definitions, query, "DEFAULT", settings);
         ASSERT_TRUE(plan.outcome) << plan.outcome.condition();
         EXPECT_EQ(plan.root->operand->statement, row.statement);
+        // The key the fetch decodes is the one the statement selects.
+        const KeyDefinition& key = *plan.root->operand->key;
+        EXPECT_TRUE(std::string(row.statement).starts_with("SELECT " + key.keyText + " FROM "))
+            << key.keyText;
+        EXPECT_EQ(key.keyList, key.keyText == "WORD_LISTS.TITLE_NOS");
     }
 }
 

@@ -140,4 +140,28 @@ TEST_F(SearchDefinitionsLookup, KeyForMapping) {
     EXPECT_EQ(KeyForMapping(SearchDefinition{}, block.mappings[0]), nullptr);
 }
 
+// A split form's alternative selects the key of the first from-part table it names that has one.
+TEST_F(SearchDefinitionsLookup, KeyForAlternative) {
+    ASSERT_NE(
+        load(
+            "D,\"X\";\nS,\"1.2\";\nINDIVIDUAL;\nC,1;\n"
+            "KEYS,\"LISTS.NOS\",LIST,\"WORDS.TITLE_NO\",NUMERIC;\n"
+            "STOPWORDS;\nATTRIBUTES;\n"
+            "1,\"WORDS, VOCABULARY, LISTS, WORDS W2||VOCABULARY.W XXTERMXX1 AND LISTS.W = VOCABULARY.W~~\",\n"
+            "    \"WORDS.W = 'XXTERMXX1' AND W2.W = 'XXTERMXX2'\",NONE,FALSE,0,0,0;\n"),
+        nullptr);
+    const SearchDefinition& block = definition();
+    const AttributeMapping& mapping = block.mappings[0];
+    const KeyDefinition& mappingKey = *KeyForMapping(block, mapping);
+    ASSERT_EQ(&mappingKey, &block.keys[1]);
+    ASSERT_EQ(mapping.alternatives.size(), 2u);
+    const KeyDefinition& oneWord = KeyForAlternative(block, mapping, mapping.alternatives[0], mappingKey);
+    EXPECT_EQ(&oneWord, &block.keys[0]);
+    EXPECT_TRUE(oneWord.keyList);
+    EXPECT_EQ(&KeyForAlternative(block, mapping, mapping.alternatives[1], mappingKey), &block.keys[1]);
+    // Naming only tables without keys, or none, leaves the mapping's key.
+    EXPECT_EQ(&KeyForAlternative(block, mapping, "VOCABULARY.W = 'A'", mappingKey), &mappingKey);
+    EXPECT_EQ(&KeyForAlternative(block, mapping, "W = 'A'", mappingKey), &mappingKey);
+}
+
 }  // namespace

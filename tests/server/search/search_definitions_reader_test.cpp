@@ -37,7 +37,7 @@ TEST_F(SearchDefinitionsReader, ShippedFileIsReadWithoutProblems) {
     EXPECT_EQ(block.stopWords.size(), 12u);
     EXPECT_EQ(block.stopWords.front(), " A ");
 
-    ASSERT_EQ(block.keys.size(), 6u);
+    ASSERT_EQ(block.keys.size(), 7u);
     const KeyDefinition& serials = block.keys[4];
     EXPECT_EQ(serials.keyText, "SERIALS.TITLE_NO");
     EXPECT_EQ(serials.table, "SERIALS");
@@ -51,6 +51,11 @@ TEST_F(SearchDefinitionsReader, ShippedFileIsReadWithoutProblems) {
     ASSERT_EQ(serials.secondaryColumns.size(), 1u);
     EXPECT_EQ(serials.secondaryColumns[0].column, "SERIALS.FREQUENCY");
     EXPECT_EQ(serials.secondaryColumns[0].keySubstitution, "XXFREQUENCYXX");
+    const KeyDefinition& wordLists = block.keys[5];
+    EXPECT_EQ(wordLists.keyText, "WORD_LISTS.TITLE_NOS");
+    EXPECT_TRUE(wordLists.keyList);
+    EXPECT_FALSE(wordLists.textKey);
+    EXPECT_FALSE(serials.keyList);
     EXPECT_EQ(block.keys.back().keyText, "WORDS.TITLE_NO");
 
     ASSERT_EQ(block.mappings.size(), 29u);
@@ -82,7 +87,7 @@ TEST_F(SearchDefinitionsReader, ShippedFileIsReadWithoutProblems) {
     EXPECT_FALSE(anyWords.combinationText);
     EXPECT_FALSE(anyWords.wordList);
     EXPECT_TRUE(anyWords.complex);
-    EXPECT_EQ(anyWords.fromPart, "WORDS, VOCABULARY, WORDS W2, WORDS W3");
+    EXPECT_EQ(anyWords.fromPart, "WORDS, WORD_LISTS, VOCABULARY, WORDS W2, WORDS W3");
     ASSERT_EQ(anyWords.alternatives.size(), 3u);
     EXPECT_EQ(anyWords.alternatives[2].substr(0, 33), "WORDS.WORD = 'XXTERMXX1' AND W2.T");
 
