@@ -13,12 +13,18 @@ SqliteExtension keyAggregate(addKeyAggregate);
 
 thread_local KeySinkScope* openKeySink = nullptr;
 
+// One integer key to the open sink.
+void addIntegerKey(SqliteContext* context, SqliteValue* value) {
+    const SqliteCalls& calls = keyAggregate.calls();
+    if (!openKeySink->add(calls.valueInt64(value))) calls.resultError(context, kKeySinkFailed, -1);
+}
+
 void takeKey(SqliteContext* context, int, SqliteValue** arguments) {
     const SqliteCalls& calls = keyAggregate.calls();
     if (openKeySink == nullptr) return calls.resultError(context, kNoKeySink, -1);
     if (calls.valueType(arguments[0]) != kSqliteIntegerType)
         return calls.resultError(context, kNotAnIntegerKey, -1);
-    if (!openKeySink->add(calls.valueInt64(arguments[0]))) calls.resultError(context, kKeySinkFailed, -1);
+    addIntegerKey(context, arguments[0]);
 }
 
 // A LIST key's row: its text's numbers (an integer is a list of one).
@@ -27,10 +33,7 @@ void takeListedKeys(SqliteContext* context, int, SqliteValue** arguments) {
     if (openKeySink == nullptr) return calls.resultError(context, kNoKeySink, -1);
     SqliteValue* value = arguments[0];
     const int type = calls.valueType(value);
-    if (type == kSqliteIntegerType) {
-        if (!openKeySink->add(calls.valueInt64(value))) calls.resultError(context, kKeySinkFailed, -1);
-        return;
-    }
+    if (type == kSqliteIntegerType) return addIntegerKey(context, value);
     if (type != kSqliteTextType) return calls.resultError(context, kNotAKeyList, -1);
     const auto* octets = reinterpret_cast<const char*>(calls.valueText(value));
     const std::string_view text(octets, static_cast<std::size_t>(calls.valueBytes(value)));

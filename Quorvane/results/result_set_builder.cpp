@@ -14,6 +14,11 @@ void sortDistinct(std::vector<Row>& rows) {
     rows.erase(std::unique(rows.begin(), rows.end(), same), rows.end());
 }
 
+// Whether a fetched number can be a record key.
+bool isRecordKey(std::int64_t number) {
+    return number >= 1 && number <= std::int64_t{UINT32_MAX};
+}
+
 }  // namespace
 
 ResultSetBuilder::ResultSetBuilder(const KeyDefinition& key)
@@ -38,7 +43,7 @@ void ResultSetBuilder::add(std::string_view keyText, std::vector<SecondaryValue>
 }
 
 void ResultSetBuilder::addNumber(std::int64_t number) {
-    if (number < 1 || number > std::int64_t{UINT32_MAX}) return;
+    if (!isRecordKey(number)) return;
     rows_.numeric_.push_back({static_cast<std::uint32_t>(number), detailsFor({})});
 }
 
@@ -52,7 +57,7 @@ void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
     rows.resize(before + numbers.size());
     auto kept = rows.begin() + static_cast<std::ptrdiff_t>(before);
     for (std::int64_t number : numbers) {
-        if (number < 1 || number > std::int64_t{UINT32_MAX}) continue;
+        if (!isRecordKey(number)) continue;
         *kept++ = {static_cast<std::uint32_t>(number), 0};
     }
     rows.erase(kept, rows.end());

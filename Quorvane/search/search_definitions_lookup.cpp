@@ -13,6 +13,14 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The first key of the table; none when no key has it.
+const KeyDefinition* keyOfTable(const SearchDefinition& definition, std::string_view table) {
+    for (const KeyDefinition& key : definition.keys) {
+        if (key.table == table) return &key;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 DefinitionLookup FindSearchDefinition(const DefinitionBlocks<SearchDefinition>& definitions,
@@ -89,19 +97,14 @@ MappingLookup FindAttributeMapping(const SearchDefinition& definition,
 
 const KeyDefinition* KeyForMapping(const SearchDefinition& definition, const AttributeMapping& mapping) {
     if (definition.keys.empty()) return nullptr;
-    std::string table = mapping.fromPart.substr(0, mapping.fromPart.find(','));
-    for (const KeyDefinition& key : definition.keys) {
-        if (key.table == table) return &key;
-    }
-    return &definition.keys.back();
+    const KeyDefinition* key = keyOfTable(definition, mapping.fromPart.substr(0, mapping.fromPart.find(',')));
+    return key != nullptr ? key : &definition.keys.back();
 }
 
 const KeyDefinition& KeyForAlternative(const SearchDefinition& definition, const AttributeMapping& mapping,
                                        std::string_view alternative, const KeyDefinition& mappingKey) {
     for (const std::string& table : NamesOfEntriesNamedBy(mapping.fromPart, alternative)) {
-        for (const KeyDefinition& key : definition.keys) {
-            if (key.table == table) return key;
-        }
+        if (const KeyDefinition* key = keyOfTable(definition, table)) return *key;
     }
     return mappingKey;
 }
