@@ -52,9 +52,10 @@ class JoinedKeyFetch : public SqliteOdbcTest {
     }
 
     // The keys of the statement by RunOperandSearch; whether the joined form took it.
-    std::string keysOf(const std::string& statement, bool joined) {
-        EXPECT_EQ(RunJoinedKeySearch(session_, key_, statement).has_value(), joined) << statement;
-        Bib1Result<ResultSet> rows = RunOperandSearch(session_, key_, statement);
+    std::string keysOf(const std::string& statement, bool joined) { return keysOf(statement, joined, key_); }
+    std::string keysOf(const std::string& statement, bool joined, const KeyDefinition& key) {
+        EXPECT_EQ(RunJoinedKeySearch(session_, key, statement).has_value(), joined) << statement;
+        Bib1Result<ResultSet> rows = RunOperandSearch(session_, key, statement);
         EXPECT_TRUE(rows) << statement;
         return rows ? rowsOf(*rows) : std::string();
     }
@@ -187,14 +188,8 @@ TEST_F(JoinedKeyFetch, AListKeyGivesEveryNumberOfItsRowsWhicheverWayItRuns) {
     KeyDefinition listKey = key_;
     listKey.keyList = true;
     const std::string lists = "SELECT '12 3  7 ' AS L, 1 UNION ALL SELECT 5, 1 UNION ALL SELECT '40 3', 1";
-    const auto keysOfList = [&](const std::string& statement, bool joined) {
-        EXPECT_EQ(RunJoinedKeySearch(session_, listKey, statement).has_value(), joined) << statement;
-        Bib1Result<ResultSet> rows = RunOperandSearch(session_, listKey, statement);
-        EXPECT_TRUE(rows) << statement;
-        return rows ? rowsOf(*rows) : std::string();
-    };
-    EXPECT_EQ(keysOfList("SELECT L FROM (" + lists + ")", true), "3 5 7 12 40");
-    EXPECT_EQ(keysOfList(lists, false), "3 5 7 12 40");
+    EXPECT_EQ(keysOf("SELECT L FROM (" + lists + ")", true, listKey), "3 5 7 12 40");
+    EXPECT_EQ(keysOf(lists, false, listKey), "3 5 7 12 40");
 
     const std::string longList =
         "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 4000) "
