@@ -14,6 +14,7 @@
 #include "Quorvane/log/log_files.h"
 #include "Quorvane/log/log_flusher.h"
 #include "Quorvane/log/operations_log.h"
+#include "Quorvane/memory/heap_settings.h"
 #include "Quorvane/platform/profile.h"
 #include "Quorvane/platform/program_dir.h"
 #include "toolkit/external/kiv_carried_content_types.h"
@@ -29,6 +30,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ApplyHeapSettings();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--config" && i + 1 < argc) {

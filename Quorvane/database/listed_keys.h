@@ -14,20 +14,20 @@ inline constexpr std::size_t kListedKeyDigits = 18;
 // kListedKeyDigits digits (the numbers before it taken).
 template <class Take>
 bool ForEachListedKey(std::string_view text, Take&& take) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text[at] == ' ') {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        if (*at == ' ') {
             ++at;
             continue;
         }
-        const std::size_t start = at;
-        std::int64_t number = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            if (at - start == kListedKeyDigits) return false;
-            number = number * 10 + (text[at++] - '0');
-        }
-        if (at == start || (at < text.size() && text[at] != ' ')) return false;
-        if (!take(number)) return false;
+        const char* const start = at;
+        std::uint64_t number = 0;
+        for (unsigned digit; at < end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at)
+            number = number * 10 + digit;  // wraps past kListedKeyDigits digits, which are refused below
+        if (at == start || (at < end && *at != ' ')) return false;
+        if (static_cast<std::size_t>(at - start) > kListedKeyDigits) return false;
+        if (!take(static_cast<std::int64_t>(number))) return false;
     }
     return true;
 }

@@ -4,13 +4,46 @@
 
 namespace {
 
-// Sorts the rows by key, stable so that of equal keys the row fetched first comes first, and keeps only
-// that one.
+// Merges the ascending runs that start at runStarts (ending with rows.size()) pairwise, run by run in
+// fetch order, until one is left: O(n log runs). Merging is stable, so of equal keys the row fetched
+// first comes first.
+template <typename Row>
+void mergeRuns(std::vector<Row>& rows, std::vector<std::size_t> runStarts) {
+    const auto before = [](const Row& a, const Row& b) { return a.key < b.key; };
+    std::vector<Row> merged(rows.size());
+    while (runStarts.size() > 2) {
+        std::vector<std::size_t> mergedStarts;
+        std::size_t run = 0;
+        for (; run + 2 < runStarts.size(); run += 2) {
+            const auto first = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run]);
+            const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run + 1]);
+            const auto last = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run + 2]);
+            std::merge(std::make_move_iterator(first), std::make_move_iterator(middle),
+                       std::make_move_iterator(middle), std::make_move_iterator(last),
+                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), before);
+            mergedStarts.push_back(runStarts[run]);
+        }
+        if (run + 1 < runStarts.size()) {
+            std::move(rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), rows.end(),
+                      merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]));
+            mergedStarts.push_back(runStarts[run]);
+        }
+        mergedStarts.push_back(rows.size());
+        rows.swap(merged);
+        runStarts = std::move(mergedStarts);
+    }
+}
+
+// Sorts the rows by key, of equal keys the row fetched first first, and keeps only that one. The rows
+// of a statement come in ascending runs (one per index range or list it reads), which are merged.
 template <typename Row>
 void sortDistinct(std::vector<Row>& rows) {
-    const auto before = [](const Row& a, const Row& b) { return a.key < b.key; };
+    std::vector<std::size_t> runStarts{0};
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        if (rows[row].key < rows[row - 1].key) runStarts.push_back(row);
+    runStarts.push_back(rows.size());
+    mergeRuns(rows, std::move(runStarts));
     const auto same = [](const Row& a, const Row& b) { return a.key == b.key; };
-    if (!std::is_sorted(rows.begin(), rows.end(), before)) std::stable_sort(rows.begin(), rows.end(), before);
     rows.erase(std::unique(rows.begin(), rows.end(), same), rows.end());
 }
 

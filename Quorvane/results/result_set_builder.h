@@ -1,7 +1,7 @@
 #pragma once
-// Building the result set of one key statement in O(n log n): the keys are gathered in fetch order and
-// sorted once at the end (statements answered from an index in another order deliver many ascending
-// runs); keys fetched in ascending order are not sorted at all.
+// Building the result set of one key statement in O(n log r): the keys are gathered in fetch order and
+// their r ascending runs merged once at the end (a statement answered from an index or from word lists
+// delivers one run per range or list it reads); keys fetched in ascending order are not moved at all.
 
 #include <cstdint>
 #include <span>
