@@ -26,6 +26,7 @@ void releaseContents(SessionRecord& record) {
     record.currentSearchDefinition = nullptr;
     record.searchDefinitions.reset();
     record.presentCache.reset();
+    record.spareCacheEntries.clear();
     DisconnectDatabase(record);
     record.protocolVersion.clear();
     record.options.clear();

@@ -21,6 +21,7 @@
 
 #include "Quorvane/config/control_file.h"
 #include "Quorvane/database/session_connection.h"
+#include "Quorvane/database/spare_cache_entries.h"
 #include "Quorvane/lists/dbl_list.h"
 #include "Quorvane/lists/dbl_list_of.h"
 #include "Quorvane/present/present_definitions.h"
@@ -55,6 +56,8 @@ struct SessionRecord {
     // Fetched records of the current result set (ODBC access), in position order; filled by the Present
     // handler, dropped when a new result set is stored.
     std::unique_ptr<PresentCache> presentCache;
+    // Entries of dropped present caches, refilled by the next Presents.
+    SpareCacheEntries spareCacheEntries;
     // Number of records in the current result set.
     std::uint32_t resultCount = 0;
     // The current result set (result sets) and the database it was found in; no database before the

@@ -15,10 +15,17 @@ std::optional<std::string> FieldValue(std::optional<std::string_view> text) {
 
 RecordField& AppendRecordField(RecordFields& fields, std::string_view columnName,
                                std::optional<std::string_view> value, std::int32_t rowNumber) {
-    RecordField& field = fields.emplace_back();
+    RecordField& field = fields.appendSlot();
     field.columnName.assign(columnName);
-    if (value) field.value.emplace(*value);
+    if (!value) {
+        field.value.reset();
+    } else if (field.value) {
+        field.value->assign(*value);
+    } else {
+        field.value.emplace(*value);
+    }
     field.rowNumber = rowNumber;
+    field.extended = 0;
     return field;
 }
 

@@ -63,8 +63,9 @@ class RecordFields {
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
-    // A new empty field at the end.
-    RecordField& emplace_back() {
+    // The field at the end, for AppendRecordField to fill: a new empty one, or after recycle() one of the
+    // fields appended before, holding its old contents.
+    RecordField& appendSlot() {
         if (size_ == blocks_.size() * kBlockFields)
             blocks_.push_back(std::make_unique<RecordField[]>(kBlockFields));
         return at(size_++);
@@ -73,6 +74,8 @@ class RecordFields {
         blocks_.clear();
         size_ = 0;
     }
+    // Empties the list but keeps its blocks, and the room of their fields' texts, for the next appends.
+    void recycle() { size_ = 0; }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -98,8 +101,8 @@ using FieldRow = std::vector<RecordField*>;
 // The field value of a database text: absent for NULL, an empty text and "Not Applicable".
 std::optional<std::string_view> FieldText(std::optional<std::string_view> text);
 std::optional<std::string> FieldValue(std::optional<std::string_view> text);
-// Appends a new field {columnName, value, rowNumber, 0} at the end of the list, written in its place;
-// answers it.
+// Appends a field {columnName, value, rowNumber, 0} at the end of the list, written in its place (into
+// the room of a recycled field's texts); answers it.
 RecordField& AppendRecordField(RecordFields& fields, std::string_view columnName,
                                std::optional<std::string_view> value, std::int32_t rowNumber);
 // The first field of the row whose column name is exactly the given one; nullptr when none.

@@ -100,6 +100,8 @@ class DblListOf {
     std::unique_ptr<T> removeForward() {
         return std::unique_ptr<T>(static_cast<T*>(ListRemoveForward(list_)));
     }
+    // ListPopFirst: the first element leaves the list and goes to the caller; null when the list is empty.
+    std::unique_ptr<T> popFirst() { return std::unique_ptr<T>(static_cast<T*>(ListPopFirst(list_))); }
     // Deletes every element.
     void clear() { ListClear(list_, 1); }
 

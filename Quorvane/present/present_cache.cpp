@@ -33,7 +33,7 @@ void PreparePresentCache(SessionRecord& session, const RecordFormatChoice& choic
         const bool otherDefinitions = choice.format != nullptr ? session.cacheFormatName != formatName
                                                                : session.cacheFormat != (choice.full ? 1 : 0);
         if (otherDefinitions || session.presentCache->user() != syntaxKind(syntax))
-            session.presentCache->clear();
+            session.spareCacheEntries.retire(*session.presentCache);
     }
     session.presentCache->setUser(syntaxKind(syntax));
     session.cacheFormat = choice.full ? 1 : 0;

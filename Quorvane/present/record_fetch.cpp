@@ -142,7 +142,7 @@ Bib1Result<RowFetch> FetchPresentRecords(SessionRecord& session, std::uint32_t s
         std::vector<std::unique_ptr<PresentCacheEntry>> entries;
         std::vector<RecordFieldTarget> records;
         for (std::size_t i = first; i < first + count; ++i) {
-            auto entry = std::make_unique<PresentCacheEntry>();
+            std::unique_ptr<PresentCacheEntry> entry = session.spareCacheEntries.take();
             entry->position = wanted[i].first;
             records.push_back(RecordFieldTarget{wanted[i].second, &entry->fields, 0});
             entries.push_back(std::move(entry));

@@ -6,7 +6,7 @@ void StoreResultSet(SessionRecord& session, ResultSet rows) {
     session.resultCount = rows.recordCount();
     session.resultSet = std::move(rows);
     session.resultSetDatabase = session.currentDatabase.value_or("");
-    session.presentCache.reset();
+    if (session.presentCache) session.spareCacheEntries.retire(*session.presentCache);
 }
 
 std::optional<std::string> ResultSetDatabase(const SessionRecord& session) {

@@ -465,8 +465,30 @@ TEST_F(PresentCatalogue, TheMemoryBudgetGivesTheRecordsBuiltSoFarOrAFailure) {
     settings_.requestBudget = 0;
     EXPECT_EQ(failure(present(60, 10, kUsMarc, "F")), kConditionResourcesExhausted) << "the process's budget";
     settings_.processBudget = 0;
+    const std::size_t cached = CachedRecordOctets(*session_.presentCache);
     ASSERT_EQ(search("SAMPLE", everyRecord()), 100u);
-    EXPECT_EQ(process.reserved(), 0u) << "a new result set empties the cache";
+    EXPECT_TRUE(session_.presentCache->empty()) << "a new result set empties the cache";
+    EXPECT_EQ(process.reserved(), cached) << "its entries, kept spare, stay counted";
+    ASSERT_EQ(recordsOf(present(1, 3, kUsMarc, "F")).size(), 3u);
+    EXPECT_EQ(session_.spareCacheEntries.size(), 0u);
+    EXPECT_EQ(process.reserved(), CachedRecordOctets(*session_.presentCache)) << "refilled, counted anew";
+}
+
+TEST_F(PresentCatalogue, RecordsFetchedIntoTheEntriesOfADroppedCacheAreTheSame) {
+    for (const char* syntax : {kUsMarc, kSutrs}) {
+        ASSERT_EQ(search("SAMPLE", everyRecord()), 100u);
+        const KivPresentRsp fresh = present(51, 10, syntax, "F");
+        ASSERT_EQ(recordsOf(fresh).size(), 10u);
+        ASSERT_EQ(search("SAMPLE", everyRecord()), 100u);
+        ASSERT_EQ(recordsOf(present(1, 10, syntax, "F")).size(), 10u);
+        ASSERT_EQ(search("SAMPLE", everyRecord()), 100u);
+        ASSERT_EQ(session_.spareCacheEntries.size(), 10u);
+        const KivPresentRsp recycled = present(51, 10, syntax, "F");
+        EXPECT_EQ(session_.spareCacheEntries.size(), 0u);
+        ASSERT_EQ(recordsOf(recycled).size(), 10u);
+        for (std::size_t i = 0; i < 10; ++i)
+            EXPECT_TRUE(carried::same(*recordsOf(fresh)[i], *recordsOf(recycled)[i])) << syntax << " " << i;
+    }
 }
 
 class PresentFailures : public PresentCatalogue {

@@ -42,7 +42,8 @@ TEST_F(ResultSetStore, ANewResultSetReplacesTheOldAndItsCache) {
     StoreResultSet(session_, resultSet(""));
     EXPECT_EQ(session_.resultCount, 0u);
     EXPECT_EQ(rowsOf(session_.resultSet), "");
-    EXPECT_EQ(session_.presentCache, nullptr);
+    EXPECT_TRUE(session_.presentCache->empty());
+    EXPECT_EQ(session_.spareCacheEntries.size(), 1u) << "the old cache's entry is kept for the next Present";
     EXPECT_EQ(ResultSetDatabase(session_), "MAPS");
 }
 
