@@ -80,19 +80,20 @@ def insert(db, table, rows):
 
 def word_lists(rows):
     """WORD_LISTS rows (WORD, FIELD, LIST_NO, TITLE_NOS) from WORDS rows (WORD, FIELD, TITLE_NO) in that
-    order: each pair's numbers joined by blanks, a list ended where the next number would take it past
-    LIST_OCTETS."""
+    order: each pair's numbers joined by blanks, each after the first of a row written as its difference
+    from the one before it, a list ended where the next difference would take it past LIST_OCTETS."""
     for (word, field), group in itertools.groupby(rows, key=lambda row: row[:2]):
-        list_no, text = 1, ""
+        list_no, text, previous = 1, "", 0
         for _, _, title_no in group:
-            number = str(title_no)
+            step = str(title_no - previous)
             if not text:
-                text = number
-            elif len(text) + 1 + len(number) <= LIST_OCTETS:
-                text += " " + number
+                text = str(title_no)
+            elif len(text) + 1 + len(step) <= LIST_OCTETS:
+                text += " " + step
             else:
                 yield word, field, list_no, text
-                list_no, text = list_no + 1, number
+                list_no, text = list_no + 1, str(title_no)
+            previous = title_no
         yield word, field, list_no, text
 
 

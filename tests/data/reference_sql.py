@@ -76,7 +76,7 @@ class Key:
     def __init__(self, text, decode, secondaries):
         self.text = text
         self.table = text.split(".", 1)[0]
-        self.list = decode == "LIST"  # the column holds record numbers separated by blanks
+        self.list = decode == "LIST"  # record numbers separated by blanks, after the first as differences
         self.secondaries = secondaries
         self.sub_key = None  # (initial key, sub key)
 

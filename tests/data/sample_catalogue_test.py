@@ -8,6 +8,7 @@ control files make of it, run against a small generated catalogue.
 import argparse
 import collections
 import configparser
+import itertools
 import re
 import shutil
 import sqlite3
@@ -126,7 +127,8 @@ class Contents(unittest.TestCase):
     def assert_word_lists(self, words, lists):
         """The lists (WORD, FIELD, LIST_NO, TITLE_NOS) hold exactly the records of the words (WORD, FIELD,
         TITLE_NO) of each pair: numbered 1, 2 ..., in ascending order, decimal numbers between single
-        blanks, each list at most LIST_OCTETS and ended only where the next number would not fit."""
+        blanks, each after the first of a list as its difference from the one before, each list at most
+        LIST_OCTETS and ended only where the next difference would not fit."""
         expected = collections.defaultdict(list)
         for word, field, number in words:
             expected[word, field].append(number)
@@ -139,9 +141,10 @@ class Contents(unittest.TestCase):
         for pair, numbered in found.items():
             numbered.sort()
             self.assertEqual([list_no for list_no, _ in numbered], list(range(1, len(numbered) + 1)), pair)
-            for (_, text), (_, following) in zip(numbered, numbered[1:]):
-                self.assertGreater(len(text) + 1 + len(following.split(" ")[0]), LIST_OCTETS, pair)
-            numbers = [int(number) for _, text in numbered for number in text.split(" ")]
+            rows = [list(itertools.accumulate(int(step) for step in text.split(" "))) for _, text in numbered]
+            for (_, text), row, following in zip(numbered, rows, rows[1:]):
+                self.assertGreater(len(text) + 1 + len(str(following[0] - row[-1])), LIST_OCTETS, pair)
+            numbers = [number for row in rows for number in row]
             self.assertEqual(numbers, sorted(set(numbers)), pair)  # ascending, each record once
             self.assertEqual(numbers, sorted(expected[pair]), pair)
 
@@ -150,14 +153,17 @@ class Contents(unittest.TestCase):
         lists = self.cat.execute("SELECT WORD, FIELD, LIST_NO, TITLE_NOS FROM WORD_LISTS").fetchall()
         self.assert_word_lists(words, lists)
 
-    def test_word_lists_are_cut_where_the_next_number_would_not_fit(self):
-        # The sample's lists never fill a row: here ten-digit numbers, 91 of which fill 1,000 octets exactly,
-        # and numbers of one to three digits.
-        words = sorted([("WIDE", "T", 10**9 + i) for i in range(100)] + [("SHORT", "A", i) for i in range(1, 400)])
+    def test_word_lists_are_cut_where_the_next_difference_would_not_fit(self):
+        # The sample's lists never fill a row: here ten-digit differences, 91 of which fill 1,000 octets
+        # exactly (a new list starts with its whole number), and two-digit ones.
+        words = sorted(
+            [("WIDE", "T", 10**9 * (i + 1)) for i in range(100)] + [("SHORT", "A", 10 * i) for i in range(1, 401)]
+        )
         lists = list(generate.word_lists(words))
         self.assert_word_lists(words, lists)
         lengths = {(word, list_no): len(text) for word, _, list_no, text in lists}
-        self.assertEqual(lengths, {("SHORT", 1): 999, ("SHORT", 2): 487, ("WIDE", 1): 1000, ("WIDE", 2): 98})
+        self.assertEqual(lengths, {("SHORT", 1): 998, ("SHORT", 2): 202, ("WIDE", 1): 1000, ("WIDE", 2): 99})
+        self.assertTrue(dict(((w, n), t) for w, _, n, t in lists)[("SHORT", 2)].startswith("3340 10 10"))
 
     def test_stems_count_the_records_that_hold_them(self):
         wrong = self.one(
@@ -363,8 +369,8 @@ class SearchPaths(unittest.TestCase):
         self.assertIsNotNone(mapping, f"no mapping for {attributes}")
         try:
             rows = self.cat.execute(statement)
-            if key.list:
-                return {int(number) for row in rows for number in row[0].split(" ")}, statement
+            if key.list:  # a first number, then differences
+                return {n for row in rows for n in itertools.accumulate(int(step) for step in row[0].split())}, statement
             return {int(row[0]) for row in rows}, statement
         except sqlite3.Error as error:
             self.fail(f"{attributes} {term!r}: {error}\n{statement}")

@@ -187,9 +187,10 @@ TEST_F(JoinedKeyFetch, NoRowsAreNotedInNewdiag) {
 TEST_F(JoinedKeyFetch, AListKeyGivesEveryNumberOfItsRowsWhicheverWayItRuns) {
     KeyDefinition listKey = key_;
     listKey.keyList = true;
+    // Each row's first number stands for itself, the rest are differences.
     const std::string lists = "SELECT '12 3  7 ' AS L, 1 UNION ALL SELECT 5, 1 UNION ALL SELECT '40 3', 1";
-    EXPECT_EQ(keysOf("SELECT L FROM (" + lists + ")", true, listKey), "3 5 7 12 40");
-    EXPECT_EQ(keysOf(lists, false, listKey), "3 5 7 12 40");
+    EXPECT_EQ(keysOf("SELECT L FROM (" + lists + ")", true, listKey), "5 12 15 22 40 43");
+    EXPECT_EQ(keysOf(lists, false, listKey), "5 12 15 22 40 43");
 
     const std::string longList =
         "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 4000) "
