@@ -54,7 +54,7 @@ struct SessionRecord {
     // The connection's socket descriptor.
     int socket = -1;
     // Fetched records of the current result set (ODBC access), in position order; filled by the Present
-    // handler, dropped when a new result set is stored.
+    // handler, emptied into spareCacheEntries when a new result set is stored.
     std::unique_ptr<PresentCache> presentCache;
     // Entries of dropped present caches, refilled by the next Presents.
     SpareCacheEntries spareCacheEntries;

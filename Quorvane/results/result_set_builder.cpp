@@ -72,12 +72,18 @@ void ResultSetBuilder::add(std::string_view keyText, std::vector<SecondaryValue>
     }
     const std::uint32_t number = ParseNumericKey(keyText);
     if (number == 0) return;
-    rows_.numeric_.push_back({number, detailsFor(std::move(secondaryValues))});
+    appendNumeric(number, detailsFor(std::move(secondaryValues)));
 }
 
 void ResultSetBuilder::addNumber(std::int64_t number) {
     if (!isRecordKey(number)) return;
-    rows_.numeric_.push_back({static_cast<std::uint32_t>(number), detailsFor({})});
+    appendNumeric(static_cast<std::uint32_t>(number), detailsFor({}));
+}
+
+void ResultSetBuilder::appendNumeric(std::uint32_t number, std::uint32_t details) {
+    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
+    numericAscending_ = numericAscending_ && (rows.empty() || rows.back().key < number);
+    rows.push_back({number, details});
 }
 
 void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
@@ -87,20 +93,27 @@ void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
     }
     std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
     const std::size_t before = rows.size();
+    std::uint32_t last = before == 0 ? 0 : rows.back().key;  // kept keys are at least 1
+    bool ascending = numericAscending_;
     rows.resize(before + numbers.size());
     auto kept = rows.begin() + static_cast<std::ptrdiff_t>(before);
     for (std::int64_t number : numbers) {
         if (!isRecordKey(number)) continue;
-        *kept++ = {static_cast<std::uint32_t>(number), 0};
+        const auto key = static_cast<std::uint32_t>(number);
+        ascending = ascending && last < key;
+        last = key;
+        *kept++ = {key, 0};
     }
     rows.erase(kept, rows.end());
+    numericAscending_ = ascending;
 }
 
 ResultSet ResultSetBuilder::finish() {
-    sortDistinct(rows_.numeric_);
+    if (!numericAscending_) sortDistinct(rows_.numeric_);
     sortDistinct(rows_.text_);
     ResultSet finished = std::move(rows_);
     rows_ = ResultSet();
+    numericAscending_ = true;
     if (!rowsHaveOwnDetails_) rows_.details_.push_back({&key_, {}, {}});
     return finished;
 }

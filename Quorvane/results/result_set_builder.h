@@ -32,8 +32,11 @@ class ResultSetBuilder {
   private:
     // The side-table entry of a new row: its own where the key has a sub-key or secondary columns.
     std::uint32_t detailsFor(std::vector<SecondaryValue> secondaryValues);
+    void appendNumeric(std::uint32_t number, std::uint32_t details);
 
     const KeyDefinition& key_;
     const bool rowsHaveOwnDetails_;
     ResultSet rows_;
+    // Whether the numeric rows kept so far have strictly ascending keys: then finish leaves them as they are.
+    bool numericAscending_ = true;
 };

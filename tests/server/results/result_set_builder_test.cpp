@@ -39,6 +39,7 @@ TEST(ResultSetBuilder, SortsKeepsTheFirstFetchOfAKeyAndDropsKeyZero) {
         {"5 3 9 3", notedNumericKey(), "3@1 5@0 9@2"},
         {"9 8 7 6 5", notedNumericKey(), "5@4 6@3 7@2 8@1 9@0"},
         {"1 2 3 2 1", notedNumericKey(), "1@0 2@1 3@2"},
+        {"2 2 5", notedNumericKey(), "2@0 5@2"},
         {"", notedNumericKey(), ""},
         {"0", notedNumericKey(), ""},
         {"0 5 0 abc", notedNumericKey(), "5@1"},
@@ -92,6 +93,35 @@ TEST(ResultSetBuilder, UnsortedFetchWithDuplicatesGivesTheDistinctKeysInOrder) {
     std::vector<std::string> texts = ascendingRuns(random, 3000, 400);
     for (std::string& text : texts) text = "T" + text;
     EXPECT_EQ(rowsOf(built(texts, notedTextKey())), firstFetches(texts, true));
+}
+
+// Numbers handed over in batches, as a statement's aggregate delivers them: kept, ordered and made distinct
+// whether they come ascending, with a repeat, or falling across or within a batch.
+TEST(ResultSetBuilder, BatchesOfNumbersGiveTheDistinctRecordKeysInOrder) {
+    struct Case {
+        std::vector<std::vector<std::int64_t>> batches;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {{{1, 2, 3}, {4, 9}}, "1 2 3 4 9"},
+        {{{1, 2, 3}, {3, 4}}, "1 2 3 4"},
+        {{{5, 6}, {1, 2}}, "1 2 5 6"},
+        {{{4, 4}}, "4"},
+        {{{7, 0, -3, 8}, {4294967296, 4294967295}}, "7 8 4294967295"},
+        {{{}, {2}, {}}, "2"},
+    };
+    for (const Case& c : cases) {
+        ResultSetBuilder builder(numericKeyDefinition());
+        for (const std::vector<std::int64_t>& batch : c.batches) builder.addNumbers(batch);
+        EXPECT_EQ(rowsOf(builder.finish()), c.rows) << c.rows;
+    }
+    ResultSetBuilder mixed(numericKeyDefinition());
+    mixed.addNumber(3);
+    mixed.add("9");
+    mixed.addNumbers(std::vector<std::int64_t>{5, 10});
+    EXPECT_EQ(rowsOf(mixed.finish()), "3 5 9 10");
+    mixed.addNumbers(std::vector<std::int64_t>{2, 1});
+    EXPECT_EQ(rowsOf(mixed.finish()), "1 2") << "a finished builder starts afresh";
 }
 
 TEST(ResultSetBuilder, FinishEmptiesTheBuilderAndRowsShareTheirKeyWithoutOwnValues) {
