@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,6 +47,59 @@ TEST(ForEachListedKey, ReadsAFirstNumberAndTheDifferencesAfterIt) {
                                    }),
                   row.read);
         EXPECT_EQ(taken, row.numbers);
+    }
+}
+
+// What a list holds, read the plain way: token by token, up to the first that is not a number.
+ListCase readPlainly(const std::string& text) {
+    ListCase read{text.c_str(), true, {}};
+    std::int64_t number = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t next = std::min(text.find(' ', at), text.size());
+        const std::string token = text.substr(at, next - at);
+        at = next;
+        if (token.size() > kListedKeyDigits || token.find_first_not_of("0123456789") != std::string::npos) {
+            read.read = false;
+            return read;
+        }
+        number += static_cast<std::int64_t>(std::stoull(token));
+        if (number > kLargestListedKey) {
+            read.read = false;
+            return read;
+        }
+        read.numbers.push_back(number);
+    }
+    return read;
+}
+
+// Lists of every length of number, at every offset from the text's end, with now and then an octet that
+// does not belong: read as the plain reading reads them.
+TEST(ForEachListedKey, ReadsAsThePlainReadingOfRandomLists) {
+    std::mt19937_64 random(11);
+    const std::string others = "x,.-+/:\t\x7f\x80\xff";
+    for (int list = 0; list < 3000; ++list) {
+        std::string text;
+        const int numbers = static_cast<int>(random() % 12);
+        for (int i = 0; i < numbers; ++i) {
+            text.append(1 + random() % 2, ' ');
+            const std::size_t digits = 1 + random() % (i == 0 ? 19 : 9);
+            for (std::size_t d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+            if (random() % 40 == 0) text.insert(random() % text.size(), 1, others[random() % others.size()]);
+        }
+        text.append(random() % 3, ' ');
+        const ListCase expected = readPlainly(text);
+        std::vector<std::int64_t> taken;
+        const bool read = ForEachListedKey(text, [&taken](std::int64_t number) {
+            taken.push_back(number);
+            return true;
+        });
+        EXPECT_EQ(read, expected.read) << text;
+        EXPECT_EQ(taken, expected.numbers) << text;
     }
 }
 
