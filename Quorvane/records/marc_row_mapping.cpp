@@ -23,6 +23,19 @@ std::optional<std::string_view> columnValue(const FieldRow& row, const std::opti
     return std::string_view(*field->value);
 }
 
+// The value of the row's column after the routine: read in place when there is none (kNoRoutine), else
+// the routine's result, kept in `made`.
+std::optional<std::string_view> routedValue(const FieldRow& row, const std::optional<std::string>& column,
+                                            const std::string& routine,
+                                            const ImageLocationReader& imageLocation,
+                                            std::optional<std::string>& made) {
+    const std::optional<std::string_view> value = columnValue(row, column);
+    if (routine == kNoRoutine) return value;
+    made = ApplyFieldRoutine(value, routine, imageLocation);
+    if (!made) return std::nullopt;
+    return std::string_view(*made);
+}
+
 // The tag read as a decimal number from its start (0 when it begins with no digit).
 int tagNumber(std::string_view tag) {
     if (tag == kHoldingsTag) return kHoldingsTagNumber;
@@ -48,7 +61,7 @@ std::string indicatorsOf(const MarcBlock2& block, const FieldRow& row,
 
 bool continuesField(const MarcBuildState& state, const MarcBlock2& block, const std::string& tag,
                     const std::optional<std::string_view>& sameFieldKey,
-                    const std::optional<std::string>& code) {
+                    const std::optional<std::string_view>& code) {
     if (state.fieldText.empty()) return false;
     const bool sameTag = state.previousTag == tag;
     if (sameFieldKey) return sameTag && state.previousSameFieldKey == sameFieldKey;
@@ -60,15 +73,15 @@ bool continuesField(const MarcBuildState& state, const MarcBlock2& block, const 
 void placeRow(MarcBuildState& state, const MarcBlock2& block, const FieldRow& row, int number,
               const std::optional<std::string>& tag) {
     const std::optional<std::string_view> sameFieldKey = columnValue(row, block.sameField);
-    std::optional<std::string> data =
-        ApplyFieldRoutine(columnValue(row, block.data), block.dataRoutine, state.imageLocation);
-    std::optional<std::string> code;
-    if (block.subfield) {
-        code =
-            ApplyFieldRoutine(columnValue(row, block.subfield), block.subfieldRoutine, state.imageLocation);
-    }
+    std::optional<std::string> madeData;
+    const std::optional<std::string_view> data =
+        routedValue(row, block.data, block.dataRoutine, state.imageLocation, madeData);
+    std::optional<std::string> madeCode;
+    std::optional<std::string_view> code;
+    if (block.subfield)
+        code = routedValue(row, block.subfield, block.subfieldRoutine, state.imageLocation, madeCode);
     if (number == 0) {
-        state.storedLeader = data;
+        state.storedLeader = data ? std::optional<std::string>(*data) : std::nullopt;
         state.openFieldCodes.clear();
         return;
     }
