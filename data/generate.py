@@ -57,6 +57,8 @@ def create_database(path, schema):
     db = sqlite3.connect(tmp)
     db.execute("PRAGMA journal_mode = OFF")
     db.execute("PRAGMA synchronous = OFF")
+    # Pages of 16 KiB: a word's key lists, and a record's rows, come in a quarter of the reads.
+    db.execute("PRAGMA page_size = 16384")
     tables, indexes = schema_parts(schema)
     db.executescript(tables)
     return db, tmp, indexes

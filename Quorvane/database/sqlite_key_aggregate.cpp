@@ -37,6 +37,16 @@ void takeListedKeys(SqliteContext* context, int, SqliteValue** arguments) {
     if (type != kSqliteTextType) return calls.resultError(context, kNotAKeyList, -1);
     const auto* octets = reinterpret_cast<const char*>(calls.valueText(value));
     const std::string_view text(octets, static_cast<std::size_t>(calls.valueBytes(value)));
+    if (openKeySink->readsLists()) {
+        switch (openKeySink->readList(text)) {
+            case KeySinkScope::ListReading::read:
+                return;
+            case KeySinkScope::ListReading::notAList:
+                return calls.resultError(context, kNotAKeyList, -1);
+            case KeySinkScope::ListReading::sinkFailed:
+                return calls.resultError(context, kKeySinkFailed, -1);
+        }
+    }
     bool sinkFailed = false;
     const bool read = ForEachListedKey(text, [&sinkFailed](std::int64_t key) {
         sinkFailed = !openKeySink->add(key);
@@ -72,8 +82,9 @@ bool SqliteKeyAggregateRegistered() {
     return keyAggregate.added();
 }
 
-KeySinkScope::KeySinkScope(void (*take)(void*, std::span<const std::int64_t>), void* context)
-    : take_(take), context_(context), previous_(openKeySink) {
+KeySinkScope::KeySinkScope(void (*take)(void*, std::span<const std::int64_t>), ListReader readList,
+                           void* context)
+    : take_(take), readList_(readList), context_(context), previous_(openKeySink) {
     openKeySink = this;
 }
 
@@ -92,4 +103,16 @@ bool KeySinkScope::handOver() {
     }
     taken_ += static_cast<std::int64_t>(count);
     return true;
+}
+
+KeySinkScope::ListReading KeySinkScope::readList(std::string_view text) {
+    if (held_ != 0 && !handOver()) return ListReading::sinkFailed;
+    try {
+        const std::optional<std::size_t> count = readList_(context_, text);
+        if (!count) return ListReading::notAList;
+        taken_ += static_cast<std::int64_t>(*count);
+        return ListReading::read;
+    } catch (...) {
+        return ListReading::sinkFailed;
+    }
 }

@@ -14,7 +14,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 inline constexpr const char* kKeyAggregateName = "quorvane_keys";
 inline constexpr const char* kNotAnIntegerKey = "quorvane_keys: a key that is not an integer";
@@ -34,14 +36,16 @@ bool SqliteKeyAggregateRegistered();
 
 // While it lives, the aggregate run by this thread (SQLite runs a statement on the thread that executes
 // and fetches it) hands its keys to sink(std::span<const std::int64_t>), a batch at a time, the last one
-// when the aggregate ends. Scopes nest: the innermost one takes the keys.
+// when the aggregate ends. A sink that has readList(std::string_view) -> std::optional<std::size_t> takes
+// each LIST row's text whole instead (after the keys batched before it): it answers the count of the
+// text's numbers, nothing when the text is not a list. Scopes nest: the innermost one takes the keys.
 class KeySinkScope {
   public:
     template <class Sink>
     explicit KeySinkScope(Sink& sink)
         : KeySinkScope(
               [](void* context, std::span<const std::int64_t> keys) { (*static_cast<Sink*>(context))(keys); },
-              &sink) {}
+              listReaderOf<Sink>(), &sink) {}
     ~KeySinkScope();
     KeySinkScope(const KeySinkScope&) = delete;
     KeySinkScope& operator=(const KeySinkScope&) = delete;
@@ -52,15 +56,32 @@ class KeySinkScope {
         return held_ < batch_.size() || handOver();
     }
     bool handOver();
+    enum class ListReading { read, notAList, sinkFailed };
+    // The aggregate's work for a LIST row's text, where the sink reads lists itself (readsLists()).
+    ListReading readList(std::string_view text);
+    bool readsLists() const { return readList_ != nullptr; }
     // Keys handed over so far.
     std::int64_t taken() const { return taken_; }
 
   private:
     static constexpr std::size_t kBatchKeys = 512;
+    using ListReader = std::optional<std::size_t> (*)(void*, std::string_view);
 
-    KeySinkScope(void (*take)(void*, std::span<const std::int64_t>), void* context);
+    template <class Sink>
+    static ListReader listReaderOf() {
+        if constexpr (requires(Sink & sink, std::string_view text) { sink.readList(text); }) {
+            return [](void* context, std::string_view text) {
+                return static_cast<Sink*>(context)->readList(text);
+            };
+        } else {
+            return nullptr;
+        }
+    }
+
+    KeySinkScope(void (*take)(void*, std::span<const std::int64_t>), ListReader readList, void* context);
 
     void (*take_)(void*, std::span<const std::int64_t>);
+    ListReader readList_;
     void* context_;
     KeySinkScope* previous_;
     std::array<std::int64_t, kBatchKeys> batch_;

@@ -26,6 +26,22 @@ std::string joinedKeyStatement(const KeyDefinition& key, std::string_view statem
     return joined;
 }
 
+// The keys SQLite hands over, into the result set, and their count.
+struct JoinedKeys {
+    ResultSetBuilder builder;
+    std::size_t fetched = 0;
+
+    void operator()(std::span<const std::int64_t> numbers) {
+        builder.addNumbers(numbers);
+        fetched += numbers.size();
+    }
+    std::optional<std::size_t> readList(std::string_view text) {
+        std::optional<std::size_t> count = builder.addList(text);
+        if (count) fetched += *count;
+        return count;
+    }
+};
+
 }  // namespace
 
 bool KeysCanBeJoined(const KeyDefinition& key, bool sqlite) {
@@ -38,12 +54,7 @@ std::optional<Bib1Result<ResultSet>> RunJoinedKeySearch(SessionRecord& session, 
     if (session.catalogueConnection == nullptr ||
         !KeysCanBeJoined(key, session.catalogueConnection->sqlite()))
         return std::nullopt;
-    ResultSetBuilder builder(key);
-    std::uint32_t fetched = 0;
-    auto keep = [&builder, &fetched](std::span<const std::int64_t> numbers) {
-        builder.addNumbers(numbers);
-        fetched += static_cast<std::uint32_t>(numbers.size());
-    };
+    JoinedKeys keys{ResultSetBuilder(key)};
     // Prepared once per shape where its texts can be parameters, else as it stands.
     const std::string joinedText = joinedKeyStatement(key, statement);
     std::optional<TextParameters> texts = TextParameters::make(joinedText);
@@ -51,7 +62,7 @@ std::optional<Bib1Result<ResultSet>> RunJoinedKeySearch(SessionRecord& session, 
     bool done = (texts && joined.prepareTextsQuietly(OdbcSource::Catalogue, *texts)) ||
                 joined.prepareQuietly(OdbcSource::Catalogue, joinedText);
     if (done) {
-        KeySinkScope sink(keep);
+        KeySinkScope sink(keys);
         done = SQL_SUCCEEDED(SQLExecute(joined.handle())) && SQL_SUCCEEDED(SQLFetch(joined.handle()));
     }
     if (!done) {
@@ -61,8 +72,8 @@ std::optional<Bib1Result<ResultSet>> RunJoinedKeySearch(SessionRecord& session, 
     joined.announce(statement);
     // The plain fetch logs each row as it comes; these came all at once.
     if (logDetailEnabled())
-        for (std::uint32_t row = 0; row < fetched; ++row)
+        for (std::size_t row = 0; row < keys.fetched; ++row)
             LogDetail("Records retrieved " + std::to_string(row));
-    if (fetched == 0) AppendNewDiag(NoRowsDiagnosticLine(SQL_NO_DATA, ""));
-    return Bib1Result<ResultSet>(builder.finish());
+    if (keys.fetched == 0) AppendNewDiag(NoRowsDiagnosticLine(SQL_NO_DATA, ""));
+    return Bib1Result<ResultSet>(keys.builder.finish());
 }

@@ -58,14 +58,12 @@ Bib1Outcome keepListedRow(ResultSetBuilder& rows, const KeyDefinition& key, cons
         LogMessage("Sarvik Error: A key list longer than " + std::to_string(kKeyColumnSize - 1) + " octets");
         return Bib1Outcome::failure(kConditionTemporarySystemError);
     }
-    const bool read = ForEachListedKey(*listText, [&](std::int64_t number) {
-        if (key.secondaryColumns.empty()) {
-            rows.addNumber(number);
-        } else {
-            rows.add(std::to_string(number), secondaryValues(key, columns));
-        }
-        return true;
-    });
+    const bool read = key.secondaryColumns.empty()
+                          ? rows.addList(*listText).has_value()
+                          : ForEachListedKey(*listText, [&](std::int64_t number) {
+                                rows.add(std::to_string(number), secondaryValues(key, columns));
+                                return true;
+                            });
     if (read) return {};
     LogMessage("Sarvik Error: A key list that is not numbers and blanks: " +
                std::string(listText->substr(0, 60)));

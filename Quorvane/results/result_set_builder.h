@@ -4,6 +4,7 @@
 // delivers one run per range or list it reads); keys fetched in ascending order are not moved at all.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class ResultSetBuilder {
     void addNumber(std::int64_t number);
     // addNumber for each of the numbers.
     void addNumbers(std::span<const std::int64_t> numbers);
+    // addNumber for each number of a LIST key's text (database/listed_keys.h): the count of its numbers,
+    // nothing when the text is not a list (the numbers before its fault kept).
+    std::optional<std::size_t> addList(std::string_view text);
 
     // Moves the kept rows into a new result set; the builder is then empty.
     ResultSet finish();
@@ -33,6 +37,10 @@ class ResultSetBuilder {
     // The side-table entry of a new row: its own where the key has a sub-key or secondary columns.
     std::uint32_t detailsFor(std::vector<SecondaryValue> secondaryValues);
     void appendNumeric(std::uint32_t number, std::uint32_t details);
+    // addNumber for each number add(take) hands to take, on rows that share one details entry: written
+    // in place into room for `most` numbers.
+    template <class Numbers>
+    void appendSharedNumbers(std::size_t most, Numbers&& add);
 
     const KeyDefinition& key_;
     const bool rowsHaveOwnDetails_;

@@ -84,12 +84,14 @@ TEST(ForEachListedKey, ReadsAsThePlainReadingOfRandomLists) {
     const std::string others = "x,.-+/:\t\x7f\x80\xff";
     for (int list = 0; list < 3000; ++list) {
         std::string text;
-        const int numbers = static_cast<int>(random() % 12);
+        // Short lists, and long ones that span blocks of the reader.
+        const int numbers = static_cast<int>(list % 3 == 0 ? random() % 400 : random() % 12);
         for (int i = 0; i < numbers; ++i) {
             text.append(1 + random() % 2, ' ');
-            const std::size_t digits = 1 + random() % (i == 0 ? 19 : 9);
+            const std::size_t digits = 1 + random() % (i == 0 || random() % 8 == 0 ? 19 : 4);
             for (std::size_t d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
-            if (random() % 40 == 0) text.insert(random() % text.size(), 1, others[random() % others.size()]);
+            if (random() % (numbers > 12 ? 4000 : 40) == 0)
+                text.insert(random() % text.size(), 1, others[random() % others.size()]);
         }
         text.append(random() % 3, ' ');
         const ListCase expected = readPlainly(text);

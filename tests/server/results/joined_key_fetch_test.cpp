@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Quorvane/database/connection.h"
@@ -130,6 +133,43 @@ TEST_F(JoinedKeyFetch, TheAggregateFeedsTheSinkOpenOnItsThread) {
     auto refuse = [](std::span<const std::int64_t>) { throw std::bad_alloc(); };
     KeySinkScope refusing(refuse);
     EXPECT_FALSE(run());
+}
+
+// A sink that reads lists takes each list's text whole, after the keys batched before it, and answers its
+// count; a text it does not read as a list, or a sink that throws, fails the statement.
+TEST_F(JoinedKeyFetch, ASinkThatReadsListsTakesTheirTextsInRowOrder) {
+    struct ListSink {
+        std::vector<std::string> taken;
+        bool throws = false;
+        void operator()(std::span<const std::int64_t> keys) {
+            for (std::int64_t key : keys) taken.push_back(std::to_string(key));
+        }
+        std::optional<std::size_t> readList(std::string_view text) {
+            if (throws) throw std::bad_alloc();
+            if (text == "bad") return std::nullopt;
+            taken.emplace_back(text);
+            return 2;
+        }
+    };
+    const auto run = [this](const char* lists, SQLBIGINT* answer) {
+        SessionStatement statement(session_);
+        const std::string text =
+            std::string("WITH L(K) AS (") + lists + ") SELECT quorvane_key_lists(K) FROM L";
+        EXPECT_TRUE(statement.prepareQuietly(OdbcSource::Catalogue, text));
+        return SQL_SUCCEEDED(SQLExecute(statement.handle())) && SQL_SUCCEEDED(SQLFetch(statement.handle())) &&
+               SQL_SUCCEEDED(SQLGetData(statement.handle(), 1, SQL_C_SBIGINT, answer, 0, nullptr));
+    };
+    ListSink sink;
+    SQLBIGINT answer = 0;
+    {
+        KeySinkScope scope(sink);
+        EXPECT_TRUE(run("SELECT 7 UNION ALL SELECT '1 2' UNION ALL SELECT 9", &answer));
+        EXPECT_EQ(answer, 4);
+        EXPECT_EQ(sink.taken, (std::vector<std::string>{"7", "1 2", "9"}));
+        EXPECT_FALSE(run("SELECT 'bad'", &answer));
+        sink.throws = true;
+        EXPECT_FALSE(run("SELECT '1 2'", &answer));
+    }
 }
 
 // Keys come in batches, in row order, the last batch when the aggregate ends; it answers how many keys the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -122,6 +123,38 @@ TEST(ResultSetBuilder, BatchesOfNumbersGiveTheDistinctRecordKeysInOrder) {
     EXPECT_EQ(rowsOf(mixed.finish()), "3 5 9 10");
     mixed.addNumbers(std::vector<std::int64_t>{2, 1});
     EXPECT_EQ(rowsOf(mixed.finish()), "1 2") << "a finished builder starts afresh";
+}
+
+// LIST texts read straight into the rows: their numbers counted, kept as addNumber keeps them, and a text
+// that is not a list answered as such with the numbers before its fault kept.
+TEST(ResultSetBuilder, ListsGiveTheirNumbersAndCount) {
+    struct Case {
+        std::vector<const char*> lists;
+        std::vector<std::optional<std::size_t>> counts;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {{"3 1 1", "10 2"}, {3, 2}, "3 4 5 10 12"},
+        {{"10 2", "3 1 1"}, {2, 3}, "3 4 5 10 12"},
+        {{"4 0 0", ""}, {3, 0}, "4"},
+        {{"0 7", "4294967295 1"}, {2, 2}, "7 4294967295"},
+        {{"5 1 x 2", "9"}, {std::nullopt, 1}, "5 6 9"},
+    };
+    for (const Case& c : cases) {
+        ResultSetBuilder builder(numericKeyDefinition());
+        for (std::size_t i = 0; i < c.lists.size(); ++i)
+            EXPECT_EQ(builder.addList(c.lists[i]), c.counts[i]) << c.lists[i];
+        EXPECT_EQ(rowsOf(builder.finish()), c.rows) << c.rows;
+    }
+    // A long list after a short one: the rows grow as they fill.
+    std::string list = "1";
+    for (int i = 0; i < 3000; ++i) list += " 2";
+    ResultSetBuilder builder(numericKeyDefinition());
+    EXPECT_EQ(builder.addList("1"), 1u);
+    EXPECT_EQ(builder.addList(list), 3001u);
+    const ResultSet rows = builder.finish();
+    ASSERT_EQ(rows.rowCount(), 3001u);
+    EXPECT_EQ(rows.row(3000).numericKey, 6001u);
 }
 
 TEST(ResultSetBuilder, FinishEmptiesTheBuilderAndRowsShareTheirKeyWithoutOwnValues) {
