@@ -1,32 +1,53 @@
 #include "Quorvane/results/result_set_builder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Quorvane/database/listed_keys.h"
 
 namespace {
 
+// Merges first's and second's rows (each ascending) into out, leaving out any row whose key is the one
+// before it. Of equal keys the row of first, then the earlier one, stays. Returns the end of out.
+template <typename RowIterator, typename OutIterator>
+OutIterator mergeDistinct(RowIterator first, RowIterator firstEnd, RowIterator second, RowIterator secondEnd,
+                          OutIterator out, OutIterator outBegin) {
+    const auto put = [&](RowIterator row) {
+        if (out == outBegin || std::prev(out)->key != row->key) *out++ = std::move(*row);
+    };
+    while (first != firstEnd && second != secondEnd) {
+        if (second->key < first->key) {
+            put(second++);
+        } else {
+            put(first++);
+        }
+    }
+    for (; first != firstEnd; ++first) put(first);
+    for (; second != secondEnd; ++second) put(second);
+    return out;
+}
+
 // Merges the ascending runs that start at runStarts (ending with rows.size()) pairwise, run by run in
-// fetch order, until one is left: O(n log runs). Merging is stable, so of equal keys the row fetched
-// first comes first.
+// fetch order, until one is left, and keeps of equal keys only the row fetched first: O(n log runs).
+// The last merge also leaves out the repeats.
 template <typename Row>
-void mergeRuns(std::vector<Row>& rows, std::vector<std::size_t> runStarts) {
-    const auto before = [](const Row& a, const Row& b) { return a.key < b.key; };
+void mergeRunsDistinct(std::vector<Row>& rows, std::vector<std::size_t> runStarts) {
+    const auto at = [&rows](std::size_t index) { return rows.begin() + static_cast<std::ptrdiff_t>(index); };
     std::vector<Row> merged(rows.size());
-    while (runStarts.size() > 2) {
+    while (runStarts.size() > 3) {
         std::vector<std::size_t> mergedStarts;
         std::size_t run = 0;
         for (; run + 2 < runStarts.size(); run += 2) {
-            const auto first = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run]);
-            const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run + 1]);
-            const auto last = rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run + 2]);
-            std::merge(std::make_move_iterator(first), std::make_move_iterator(middle),
-                       std::make_move_iterator(middle), std::make_move_iterator(last),
-                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), before);
+            std::merge(std::make_move_iterator(at(runStarts[run])),
+                       std::make_move_iterator(at(runStarts[run + 1])),
+                       std::make_move_iterator(at(runStarts[run + 1])),
+                       std::make_move_iterator(at(runStarts[run + 2])),
+                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]),
+                       [](const Row& a, const Row& b) { return a.key < b.key; });
             mergedStarts.push_back(runStarts[run]);
         }
         if (run + 1 < runStarts.size()) {
-            std::move(rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), rows.end(),
+            std::move(at(runStarts[run]), rows.end(),
                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]));
             mergedStarts.push_back(runStarts[run]);
         }
@@ -34,6 +55,11 @@ void mergeRuns(std::vector<Row>& rows, std::vector<std::size_t> runStarts) {
         rows.swap(merged);
         runStarts = std::move(mergedStarts);
     }
+    const std::size_t middle = runStarts.size() == 3 ? runStarts[1] : rows.size();
+    const auto end =
+        mergeDistinct(rows.begin(), at(middle), at(middle), rows.end(), merged.begin(), merged.begin());
+    merged.erase(end, merged.end());
+    rows.swap(merged);
 }
 
 // Sorts the rows by key, of equal keys the row fetched first first, and keeps only that one. The rows
@@ -44,9 +70,7 @@ void sortDistinct(std::vector<Row>& rows) {
     for (std::size_t row = 1; row < rows.size(); ++row)
         if (rows[row].key < rows[row - 1].key) runStarts.push_back(row);
     runStarts.push_back(rows.size());
-    mergeRuns(rows, std::move(runStarts));
-    const auto same = [](const Row& a, const Row& b) { return a.key == b.key; };
-    rows.erase(std::unique(rows.begin(), rows.end(), same), rows.end());
+    mergeRunsDistinct(rows, std::move(runStarts));
 }
 
 // Whether a fetched number can be a record key.
