@@ -46,9 +46,10 @@ class ResultSet {
         std::vector<SecondaryValue> secondaryValues;
         std::vector<std::string> subKeyValues;
     };
+    // Trivial, so that a growing array of them moves as plain octets.
     struct NumericRow {
-        std::uint32_t key = 0;
-        std::uint32_t details = 0;  // index into details_
+        std::uint32_t key;
+        std::uint32_t details;  // index into details_
     };
     struct TextRow {
         std::string key;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Quorvane/database/listed_keys.h"
+#include "Quorvane/results/listed_record_keys.h"
 
 namespace {
 
@@ -112,54 +113,51 @@ void ResultSetBuilder::appendNumeric(std::uint32_t number, std::uint32_t details
     rows.push_back({number, details});
 }
 
-template <class Numbers>
-void ResultSetBuilder::appendSharedNumbers(std::size_t most, Numbers&& add) {
-    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
-    const std::size_t before = rows.size();
-    if (rows.capacity() - before < most) rows.reserve(std::max(before + most, 2 * rows.capacity()));
-    rows.resize(before + most);
-    ResultSet::NumericRow* kept = rows.data() + before;
-    std::uint32_t last = before == 0 ? 0 : rows[before - 1].key;  // kept keys are at least 1
-    bool ascending = numericAscending_;
-    add([&](std::int64_t number) {
-        if (!isRecordKey(number)) return;
-        const auto key = static_cast<std::uint32_t>(number);
-        ascending = ascending && last < key;
-        last = key;
-        *kept++ = {key, 0};
-    });
-    rows.resize(static_cast<std::size_t>(kept - rows.data()));
-    numericAscending_ = ascending;
-}
-
 void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
     if (rowsHaveOwnDetails_) {
         for (std::int64_t number : numbers) addNumber(number);
         return;
     }
-    appendSharedNumbers(numbers.size(), [numbers](auto&& take) {
-        for (std::int64_t number : numbers) take(number);
-    });
+    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
+    const std::size_t before = rows.size();
+    std::uint32_t last = before == 0 ? 0 : rows.back().key;  // kept keys are at least 1
+    bool ascending = numericAscending_;
+    rows.resize(before + numbers.size());
+    auto kept = rows.begin() + static_cast<std::ptrdiff_t>(before);
+    for (std::int64_t number : numbers) {
+        if (!isRecordKey(number)) continue;
+        const auto key = static_cast<std::uint32_t>(number);
+        ascending = ascending && last < key;
+        last = key;
+        *kept++ = {key, 0};
+    }
+    rows.erase(kept, rows.end());
+    numericAscending_ = ascending;
 }
 
 std::optional<std::size_t> ResultSetBuilder::addList(std::string_view text) {
-    std::size_t count = 0;
-    bool read = true;
-    const auto readList = [&](auto&& take) {
-        read = ForEachListedKey(text, [&](std::int64_t number) {
+    if (rowsHaveOwnDetails_) {
+        std::size_t count = 0;
+        const bool read = ForEachListedKey(text, [this, &count](std::int64_t number) {
+            addNumber(number);
             ++count;
-            take(number);
             return true;
         });
-    };
-    if (rowsHaveOwnDetails_) {
-        readList([this](std::int64_t number) { addNumber(number); });
-    } else {
-        // A number and the blank after it take two octets at least.
-        appendSharedNumbers(text.size() / 2 + 1, readList);
+        if (!read) return std::nullopt;
+        return count;
     }
-    if (!read) return std::nullopt;
-    return count;
+    if (listKeys_.size() < ListedRecordKeysRoom(text.size()))
+        listKeys_.resize(ListedRecordKeysRoom(text.size()));
+    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
+    const std::size_t before = rows.size();
+    const ListedRecordKeys read =
+        ReadListedRecordKeys(text, before == 0 ? 0 : rows.back().key, listKeys_.data());
+    if (rows.capacity() - before < read.kept) rows.reserve(std::max(before + read.kept, 2 * rows.capacity()));
+    rows.resize(before + read.kept);
+    for (std::size_t i = 0; i < read.kept; ++i) rows[before + i] = {listKeys_[i], 0};
+    numericAscending_ = numericAscending_ && read.ascending;
+    if (!read.whole) return std::nullopt;
+    return read.numbers;
 }
 
 ResultSet ResultSetBuilder::finish() {

@@ -37,14 +37,11 @@ class ResultSetBuilder {
     // The side-table entry of a new row: its own where the key has a sub-key or secondary columns.
     std::uint32_t detailsFor(std::vector<SecondaryValue> secondaryValues);
     void appendNumeric(std::uint32_t number, std::uint32_t details);
-    // addNumber for each number add(take) hands to take, on rows that share one details entry: written
-    // in place into room for `most` numbers.
-    template <class Numbers>
-    void appendSharedNumbers(std::size_t most, Numbers&& add);
-
     const KeyDefinition& key_;
     const bool rowsHaveOwnDetails_;
     ResultSet rows_;
     // Whether the numeric rows kept so far have strictly ascending keys: then finish leaves them as they are.
     bool numericAscending_ = true;
+    // The keys of a list as read, before they become rows.
+    std::vector<std::uint32_t> listKeys_;
 };
