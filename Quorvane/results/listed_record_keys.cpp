@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "Quorvane/database/listed_keys.h"
 
@@ -69,14 +70,25 @@ class PairsAtATime {
   public:
     explicit PairsAtATime(KeyWriter& writer) : writer_(writer) {}
 
+    // false at the first number that is not one (too long, or a sum past the largest) and where the
+    // block holds an octet that is neither a digit nor a blank (notAList() then tells).
     __attribute__((target("ssse3,popcnt"))) bool block(const char* base, const char* octetsEnd) {
         const __m128i blank = _mm_set1_epi8(' ');
+        const __m128i zero = _mm_set1_epi8('0');
+        const __m128i nine = _mm_set1_epi8(9);
         std::uint64_t blanks = 0;
+        unsigned others = 0;
         for (unsigned part = 0; part < 4; ++part) {
             const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + 16 * part));
-            blanks |=
-                std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, blank)))}
-                << (16 * part);
+            const __m128i isBlank = _mm_cmpeq_epi8(octets, blank);
+            const __m128i value = _mm_sub_epi8(octets, zero);
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(value, nine), value);
+            others |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(isBlank, isDigit))) ^ 0xFFFF;
+            blanks |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(isBlank))} << (16 * part);
+        }
+        if (others != 0) {
+            notAList_ = true;
+            return false;
         }
         const std::uint64_t digits = ~blanks;
         const std::uint64_t nextDigit = base[64] != ' ';
@@ -92,6 +104,9 @@ class PairsAtATime {
         earlierDigits_ = (digits >> 63) | ((digits >> 61) & 2);
         return read;
     }
+
+    // Whether a block held an octet that is neither a digit nor a blank.
+    bool notAList() const { return notAList_; }
 
     // The octets from `from` on are read from `to` on from now, and the `kept` octets before them too.
     void moveTo(const char* from, const char* to, std::ptrdiff_t kept) {
@@ -155,9 +170,12 @@ class PairsAtATime {
     // The last two octets of the block before: bit 0 the last, bit 1 the one before it, set for a digit.
     std::uint64_t earlierDigits_ = 0;
     const char* numberStart_ = nullptr;  // where the last number begun before this block begins
+    bool notAList_ = false;
 };
 
-ListedRecordKeys readPairsAtATime(std::string_view text, std::uint32_t last, std::uint32_t* keys) {
+// Nothing where the text holds an octet that is neither a digit nor a blank.
+std::optional<ListedRecordKeys> readPairsAtATime(std::string_view text, std::uint32_t last,
+                                                 std::uint32_t* keys) {
     constexpr std::ptrdiff_t kBlock = 64;
     constexpr std::ptrdiff_t kReach = kBlock + 16;
     KeyWriter writer{keys, last, {}};
@@ -166,6 +184,7 @@ ListedRecordKeys readPairsAtATime(std::string_view text, std::uint32_t last, std
     const char* const end = at + text.size();
     for (; end - at >= kReach; at += kBlock) {
         if (!reader.block(at, end)) {
+            if (reader.notAList()) return std::nullopt;
             writer.read.whole = false;
             return writer.read;
         }
@@ -183,6 +202,7 @@ ListedRecordKeys readPairsAtATime(std::string_view text, std::uint32_t last, std
     const char* const paddedEnd = padded + sizeof padded;
     writer.read.whole =
         reader.block(restStart, paddedEnd) && (rest <= kBlock || reader.block(restStart + kBlock, paddedEnd));
+    if (reader.notAList()) return std::nullopt;
     return writer.read;
 }
 
@@ -193,7 +213,10 @@ ListedRecordKeys readPairsAtATime(std::string_view text, std::uint32_t last, std
 ListedRecordKeys ReadListedRecordKeys(std::string_view text, std::uint32_t last, std::uint32_t* keys) {
 #if defined(__x86_64__)
     static const bool pairsAtATime = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-    if (pairsAtATime && listed_keys::onlyDigitsAndBlanks(text)) return readPairsAtATime(text, last, keys);
+    if (pairsAtATime) {
+        // A text that is not a list is read again a number at a time, for the numbers before its fault.
+        if (std::optional<ListedRecordKeys> read = readPairsAtATime(text, last, keys)) return *read;
+    }
 #endif
     return readOneByOne(text, last, keys);
 }
