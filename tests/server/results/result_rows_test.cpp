@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Quorvane/results/result_combine.h"
@@ -46,6 +49,30 @@ TEST(ResultCombinations, AndOrAndNotOverMixedKeys) {
         EXPECT_EQ(rowsOf(IntersectResults(resultSet(c.left, "L"), resultSet(c.right, "R"))), c.conjunction);
         EXPECT_EQ(rowsOf(UnionResults(resultSet(c.left, "L"), resultSet(c.right, "R"))), c.disjunction);
         EXPECT_EQ(rowsOf(SubtractResults(resultSet(c.left, "L"), resultSet(c.right, "R"))), c.difference);
+    }
+}
+
+// An AND of random sets keeps the rows of left (each with its own note) whose key is in right.
+TEST(ResultCombinations, AndOfRandomSetsKeepsTheRowsOfLeftInBoth) {
+    std::mt19937 random(5);
+    for (const auto& [leftSize, rightSize] : {std::pair(300, 3000), std::pair(3000, 300),
+                                              std::pair(2000, 2000), std::pair(0, 50), std::pair(50, 0)}) {
+        std::set<std::uint32_t> left;
+        std::set<std::uint32_t> right;
+        while (left.size() < static_cast<std::size_t>(leftSize)) left.insert(1 + random() % 6000);
+        while (right.size() < static_cast<std::size_t>(rightSize)) right.insert(1 + random() % 6000);
+        ResultSetBuilder leftRows(notedNumericKey());
+        std::string rightKeys;
+        std::string expected;
+        for (std::uint32_t key : left) {
+            leftRows.add(std::to_string(key),
+                         {SecondaryValue{&notedNumericKey().secondaryColumns[0], "L" + std::to_string(key)}});
+            if (right.count(key) != 0)
+                expected += (expected.empty() ? "" : " ") + std::to_string(key) + "@L" + std::to_string(key);
+        }
+        for (std::uint32_t key : right) rightKeys += std::to_string(key) + " ";
+        EXPECT_EQ(rowsOf(IntersectResults(leftRows.finish(), resultSet(rightKeys, "R"))), expected)
+            << leftSize << " with " << rightSize;
     }
 }
 
