@@ -37,6 +37,7 @@ class ResultSetBuilder {
     // The side-table entry of a new row: its own where the key has a sub-key or secondary columns.
     std::uint32_t detailsFor(std::vector<SecondaryValue> secondaryValues);
     void appendNumeric(std::uint32_t number, std::uint32_t details);
+
     const KeyDefinition& key_;
     const bool rowsHaveOwnDetails_;
     ResultSet rows_;
