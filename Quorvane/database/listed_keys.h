@@ -61,6 +61,18 @@ inline std::size_t readDigits(const char* at, const char* end, std::uint64_t& st
     return digits;
 }
 
+// In a text of digits and blanks only: the number of digits of the number that starts at `at` (up to
+// kListedKeyDigits + 1, reading no further than end) and its value in step. The eight octets at `at` must
+// be readable.
+inline std::size_t readNumberAt(const char* at, const char* end, std::uint64_t& step) {
+    const std::uint64_t word = load(at);
+    const std::uint64_t blanks = ~(word >> 4) & kOctetOnes;  // a digit octet has bit 4 set, a blank not
+    if (blanks == 0) return readDigits(at, end, step);
+    const auto digits = static_cast<std::size_t>(std::countr_zero(blanks)) / 8;
+    step = decimalValue(word & 0x0F0F0F0F0F0F0F0F, digits);
+    return digits;
+}
+
 // Whether the text holds nothing but digits and blanks, eight octets at a time.
 inline bool onlyDigitsAndBlanks(std::string_view text) {
     const char* at = text.data();
@@ -119,15 +131,8 @@ class BlockReader {
         while (starts != 0) {
             const char* at = base + std::countr_zero(starts);
             starts &= starts - 1;
-            const std::uint64_t word = load(at);
-            const std::uint64_t blanks = ~(word >> 4) & kOctetOnes;
             std::uint64_t step = 0;
-            if (blanks != 0) {
-                step = decimalValue(word & 0x0F0F0F0F0F0F0F0F,
-                                    static_cast<std::size_t>(std::countr_zero(blanks)) / 8);
-            } else if (readDigits(at, octetsEnd, step) > kListedKeyDigits) {
-                return false;
-            }
+            if (readNumberAt(at, octetsEnd, step) > kListedKeyDigits) return false;
             number_ += static_cast<std::int64_t>(step);
             if (number_ > kLargestListedKey || !take_(number_)) return false;
         }

@@ -19,21 +19,22 @@ struct KeyWriter {
     std::uint32_t last;
     ListedRecordKeys read;
 
-    bool take(std::int64_t number) {
+    void take(std::int64_t number) {
         ++read.numbers;
-        if (number < 1 || number > std::int64_t{UINT32_MAX}) return true;
+        if (number < 1 || number > std::int64_t{UINT32_MAX}) return;
         const auto key = static_cast<std::uint32_t>(number);
         read.ascending = read.ascending && last < key;
         last = key;
         keys[read.kept++] = key;
-        return true;
     }
 };
 
 ListedRecordKeys readOneByOne(std::string_view text, std::uint32_t last, std::uint32_t* keys) {
     KeyWriter writer{keys, last, {}};
-    writer.read.whole =
-        ForEachListedKey(text, [&writer](std::int64_t number) { return writer.take(number); });
+    writer.read.whole = ForEachListedKey(text, [&writer](std::int64_t number) {
+        writer.take(number);
+        return true;
+    });
     return writer.read;
 }
 
@@ -160,7 +161,8 @@ class PairsAtATime {
                 return false;
             }
             number_ += static_cast<std::int64_t>(step);
-            if (number_ > kLargestListedKey || !writer_.take(number_)) return false;
+            if (number_ > kLargestListedKey) return false;
+            writer_.take(number_);
         }
         return true;
     }
