@@ -134,15 +134,16 @@ CREATE TABLE VOCABULARY (
 
 -- The records of each word of a field, as lists: the TITLE_NO values of one (WORD, FIELD) of WORDS in
 -- ascending order, in decimal, separated by one blank, cut into rows of at most 1,000 octets numbered from
--- 1 by LIST_NO. A one-word search reads these few rows instead of one row per record. A rowid table: kept
--- in key order (WITHOUT ROWID), rows this long would spill onto overflow pages.
+-- 1 by LIST_NO. A one-word search reads these few rows instead of one row per record. Kept in key order
+-- (WITHOUT ROWID): a word's rows are one range of the table, read without a lookup per row (rows this long
+-- fit the 16 KiB pages that generate.py makes).
 CREATE TABLE WORD_LISTS (
     WORD VARCHAR(100) NOT NULL,
     FIELD CHAR(1) NOT NULL,
     LIST_NO INTEGER NOT NULL,
     TITLE_NOS VARCHAR(1000) NOT NULL,
     PRIMARY KEY (WORD, FIELD, LIST_NO)
-);
+) WITHOUT ROWID;
 
 -- Per stem: the number of records holding it and its weight 1 / ln(1 + DOC_FREQ) for relevance ranking.
 CREATE TABLE STEMS (

@@ -7,15 +7,31 @@ std::uint32_t ResultSet::recordCount() const {
 }
 
 std::uint32_t ResultSet::detailsOf(std::size_t index) const {
-    return index < numeric_.size() ? numeric_[index].details : text_[index - numeric_.size()].details;
+    if (index >= numericKeys_.size()) return text_[index - numericKeys_.size()].details;
+    return numericRowsShareDetails() ? sharedDetails_ : numericDetails_[index];
+}
+
+std::vector<ResultSet::NumericRow> ResultSet::numericRows() const {
+    std::vector<NumericRow> rows(numericKeys_.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {numericKeys_[i], detailsOf(i)};
+    return rows;
+}
+
+void ResultSet::setNumericRows(const std::vector<NumericRow>& rows) {
+    numericKeys_.resize(rows.size());
+    numericDetails_.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        numericKeys_[i] = rows[i].key;
+        numericDetails_[i] = rows[i].details;
+    }
 }
 
 ResultRow ResultSet::row(std::size_t index) const {
     ResultRow row;
-    if (index < numeric_.size()) {
-        row.numericKey = numeric_[index].key;
+    if (index < numericKeys_.size()) {
+        row.numericKey = numericKeys_[index];
     } else {
-        row.textKey = text_[index - numeric_.size()].key;
+        row.textKey = text_[index - numericKeys_.size()].key;
     }
     const Details& details = details_[detailsOf(index)];
     row.key = details.key;

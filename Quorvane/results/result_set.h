@@ -1,9 +1,10 @@
 #pragma once
 // A search's result set: the rows of the record keys it found, in key order (result_row.h) without two
-// rows of the same key. Numeric keys sit in one sorted array of 8-octet entries, text keys after them in
+// rows of the same key. Numeric keys sit in one sorted array of 4-octet keys, text keys after them in
 // another; what a row carries beyond its key (the key definition, sub-key values, secondary values) sits
-// in a side table that rows of a key without a sub-key or secondary columns share. A set is moved, never
-// copied, and frees everything it holds at once.
+// in a side table that rows of a key without a sub-key or secondary columns share. While every numeric row
+// shares one entry (as in a set of one such key), the numeric rows are their keys alone. A set is moved,
+// never copied, and frees everything it holds at once.
 //
 // Record positions count from 1 in row order: a row without sub-key values is one position, a row with
 // sub-key values one position per value.
@@ -25,7 +26,7 @@ class ResultSet {
     ResultSet& operator=(const ResultSet&) = delete;
     ~ResultSet() = default;
 
-    std::size_t rowCount() const { return numeric_.size() + text_.size(); }
+    std::size_t rowCount() const { return numericKeys_.size() + text_.size(); }
     bool empty() const { return rowCount() == 0; }
     // The number of record positions.
     std::uint32_t recordCount() const;
@@ -46,7 +47,8 @@ class ResultSet {
         std::vector<SecondaryValue> secondaryValues;
         std::vector<std::string> subKeyValues;
     };
-    // Trivial, so that a growing array of them moves as plain octets.
+    // A numeric row with its side-table index, for sets whose numeric rows do not all share the first
+    // entry. Trivial, so that a growing array of them moves as plain octets.
     struct NumericRow {
         std::uint32_t key;
         std::uint32_t details;  // index into details_
@@ -60,7 +62,16 @@ class ResultSet {
     // Fills positionEnds_ when a row holds more or less than one position, else empties it.
     void indexPositions();
 
-    std::vector<NumericRow> numeric_;
+    // Whether every numeric row has the side-table entry sharedDetails_.
+    bool numericRowsShareDetails() const { return numericDetails_.empty(); }
+    // The numeric rows with their side-table indexes, and back.
+    std::vector<NumericRow> numericRows() const;
+    void setNumericRows(const std::vector<NumericRow>& rows);
+
+    std::vector<std::uint32_t> numericKeys_;
+    // Per numeric row, its index into details_; left empty where every one is sharedDetails_.
+    std::vector<std::uint32_t> numericDetails_;
+    std::uint32_t sharedDetails_ = 0;
     std::vector<TextRow> text_;
     std::vector<Details> details_;
     // Per row, the last position it holds; empty while every row holds exactly one.

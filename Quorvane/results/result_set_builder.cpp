@@ -2,29 +2,54 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "Quorvane/database/listed_keys.h"
 #include "Quorvane/results/listed_record_keys.h"
 
 namespace {
 
-// Merges first's and second's rows (each ascending) into out, leaving out any row whose key is the one
-// before it. Of equal keys the row of first, then the earlier one, stays. Returns the end of out.
-template <typename RowIterator, typename OutIterator>
-OutIterator mergeDistinct(RowIterator first, RowIterator firstEnd, RowIterator second, RowIterator secondEnd,
-                          OutIterator out, OutIterator outBegin) {
-    const auto put = [&](RowIterator row) {
-        if (out == outBegin || std::prev(out)->key != row->key) *out++ = std::move(*row);
+// The key rows sort by: a numeric row held as its key alone, or a row's key member.
+std::uint32_t rowKey(std::uint32_t key) {
+    return key;
+}
+
+template <typename Row>
+const auto& rowKey(const Row& row) {
+    return row.key;
+}
+
+// Merges first's and second's rows (each ascending) into out; of equal keys first's row comes first.
+// With `distinct` a row whose key is that of the row before it is left out, so that of equal keys only
+// first's row, or the earlier one, stays. Returns the end of out.
+template <typename Row>
+Row* mergeTwo(Row* first, Row* firstEnd, Row* second, Row* secondEnd, Row* out, bool distinct) {
+    Row* const outBegin = out;
+    const auto repeats = [&](const Row& row) {
+        return distinct && out != outBegin && rowKey(out[-1]) == rowKey(row);
     };
-    while (first != firstEnd && second != secondEnd) {
-        if (second->key < first->key) {
-            put(second++);
-        } else {
-            put(first++);
+    if constexpr (std::is_trivially_copyable_v<Row>) {
+        // Every step writes the smaller row and keeps it unless it repeats: no branch on the keys, which
+        // no predictor foresees.
+        while (first != firstEnd && second != secondEnd) {
+            const bool fromSecond = rowKey(*second) < rowKey(*first);
+            const Row row = *(fromSecond ? second : first);
+            const bool kept = !repeats(row);
+            *out = row;
+            out += kept;
+            second += fromSecond;
+            first += !fromSecond;
+        }
+    } else {
+        while (first != firstEnd && second != secondEnd) {
+            Row& row = rowKey(*second) < rowKey(*first) ? *second++ : *first++;
+            if (!repeats(row)) *out++ = std::move(row);
         }
     }
-    for (; first != firstEnd; ++first) put(first);
-    for (; second != secondEnd; ++second) put(second);
+    for (; first != firstEnd; ++first)
+        if (!repeats(*first)) *out++ = std::move(*first);
+    for (; second != secondEnd; ++second)
+        if (!repeats(*second)) *out++ = std::move(*second);
     return out;
 }
 
@@ -33,22 +58,18 @@ OutIterator mergeDistinct(RowIterator first, RowIterator firstEnd, RowIterator s
 // The last merge also leaves out the repeats.
 template <typename Row>
 void mergeRunsDistinct(std::vector<Row>& rows, std::vector<std::size_t> runStarts) {
-    const auto at = [&rows](std::size_t index) { return rows.begin() + static_cast<std::ptrdiff_t>(index); };
     std::vector<Row> merged(rows.size());
     while (runStarts.size() > 3) {
         std::vector<std::size_t> mergedStarts;
         std::size_t run = 0;
         for (; run + 2 < runStarts.size(); run += 2) {
-            std::merge(std::make_move_iterator(at(runStarts[run])),
-                       std::make_move_iterator(at(runStarts[run + 1])),
-                       std::make_move_iterator(at(runStarts[run + 1])),
-                       std::make_move_iterator(at(runStarts[run + 2])),
-                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]),
-                       [](const Row& a, const Row& b) { return a.key < b.key; });
+            Row* const runs = rows.data();
+            mergeTwo(runs + runStarts[run], runs + runStarts[run + 1], runs + runStarts[run + 1],
+                     runs + runStarts[run + 2], merged.data() + runStarts[run], false);
             mergedStarts.push_back(runStarts[run]);
         }
         if (run + 1 < runStarts.size()) {
-            std::move(at(runStarts[run]), rows.end(),
+            std::move(rows.begin() + static_cast<std::ptrdiff_t>(runStarts[run]), rows.end(),
                       merged.begin() + static_cast<std::ptrdiff_t>(runStarts[run]));
             mergedStarts.push_back(runStarts[run]);
         }
@@ -56,10 +77,11 @@ void mergeRunsDistinct(std::vector<Row>& rows, std::vector<std::size_t> runStart
         rows.swap(merged);
         runStarts = std::move(mergedStarts);
     }
-    const std::size_t middle = runStarts.size() == 3 ? runStarts[1] : rows.size();
-    const auto end =
-        mergeDistinct(rows.begin(), at(middle), at(middle), rows.end(), merged.begin(), merged.begin());
-    merged.erase(end, merged.end());
+    Row* const runs = rows.data();
+    Row* const end = runs + rows.size();
+    Row* const middle = runStarts.size() == 3 ? runs + runStarts[1] : end;
+    merged.erase(merged.begin() + (mergeTwo(runs, middle, middle, end, merged.data(), true) - merged.data()),
+                 merged.end());
     rows.swap(merged);
 }
 
@@ -69,7 +91,7 @@ template <typename Row>
 void sortDistinct(std::vector<Row>& rows) {
     std::vector<std::size_t> runStarts{0};
     for (std::size_t row = 1; row < rows.size(); ++row)
-        if (rows[row].key < rows[row - 1].key) runStarts.push_back(row);
+        if (rowKey(rows[row]) < rowKey(rows[row - 1])) runStarts.push_back(row);
     runStarts.push_back(rows.size());
     mergeRunsDistinct(rows, std::move(runStarts));
 }
@@ -108,9 +130,10 @@ void ResultSetBuilder::addNumber(std::int64_t number) {
 }
 
 void ResultSetBuilder::appendNumeric(std::uint32_t number, std::uint32_t details) {
-    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
-    numericAscending_ = numericAscending_ && (rows.empty() || rows.back().key < number);
-    rows.push_back({number, details});
+    std::vector<std::uint32_t>& keys = rows_.numericKeys_;
+    numericAscending_ = numericAscending_ && (keys.empty() || keys.back() < number);
+    keys.push_back(number);
+    if (rowsHaveOwnDetails_) rows_.numericDetails_.push_back(details);
 }
 
 void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
@@ -118,20 +141,20 @@ void ResultSetBuilder::addNumbers(std::span<const std::int64_t> numbers) {
         for (std::int64_t number : numbers) addNumber(number);
         return;
     }
-    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
-    const std::size_t before = rows.size();
-    std::uint32_t last = before == 0 ? 0 : rows.back().key;  // kept keys are at least 1
+    std::vector<std::uint32_t>& keys = rows_.numericKeys_;
+    const std::size_t before = keys.size();
+    std::uint32_t last = before == 0 ? 0 : keys.back();  // kept keys are at least 1
     bool ascending = numericAscending_;
-    rows.resize(before + numbers.size());
-    auto kept = rows.begin() + static_cast<std::ptrdiff_t>(before);
+    keys.resize(before + numbers.size());
+    auto kept = keys.begin() + static_cast<std::ptrdiff_t>(before);
     for (std::int64_t number : numbers) {
         if (!isRecordKey(number)) continue;
         const auto key = static_cast<std::uint32_t>(number);
         ascending = ascending && last < key;
         last = key;
-        *kept++ = {key, 0};
+        *kept++ = key;
     }
-    rows.erase(kept, rows.end());
+    keys.erase(kept, keys.end());
     numericAscending_ = ascending;
 }
 
@@ -146,22 +169,27 @@ std::optional<std::size_t> ResultSetBuilder::addList(std::string_view text) {
         if (!read) return std::nullopt;
         return count;
     }
-    if (listKeys_.size() < ListedRecordKeysRoom(text.size()))
-        listKeys_.resize(ListedRecordKeysRoom(text.size()));
-    std::vector<ResultSet::NumericRow>& rows = rows_.numeric_;
-    const std::size_t before = rows.size();
+    std::vector<std::uint32_t>& keys = rows_.numericKeys_;
+    const std::size_t before = keys.size();
+    const std::size_t room = ListedRecordKeysRoom(text.size());
+    if (keys.capacity() - before < room) keys.reserve(std::max(before + room, 2 * keys.capacity()));
+    keys.resize(before + room);
     const ListedRecordKeys read =
-        ReadListedRecordKeys(text, before == 0 ? 0 : rows.back().key, listKeys_.data());
-    if (rows.capacity() - before < read.kept) rows.reserve(std::max(before + read.kept, 2 * rows.capacity()));
-    rows.resize(before + read.kept);
-    for (std::size_t i = 0; i < read.kept; ++i) rows[before + i] = {listKeys_[i], 0};
+        ReadListedRecordKeys(text, before == 0 ? 0 : keys[before - 1], keys.data() + before);
+    keys.resize(before + read.kept);
     numericAscending_ = numericAscending_ && read.ascending;
     if (!read.whole) return std::nullopt;
     return read.numbers;
 }
 
 ResultSet ResultSetBuilder::finish() {
-    if (!numericAscending_) sortDistinct(rows_.numeric_);
+    if (!numericAscending_ && rowsHaveOwnDetails_) {
+        std::vector<ResultSet::NumericRow> rows = rows_.numericRows();
+        sortDistinct(rows);
+        rows_.setNumericRows(rows);
+    } else if (!numericAscending_) {
+        sortDistinct(rows_.numericKeys_);
+    }
     sortDistinct(rows_.text_);
     ResultSet finished = std::move(rows_);
     rows_ = ResultSet();

@@ -43,6 +43,4 @@ class ResultSetBuilder {
     ResultSet rows_;
     // Whether the numeric rows kept so far have strictly ascending keys: then finish leaves them as they are.
     bool numericAscending_ = true;
-    // The keys of a list as read, before they become rows.
-    std::vector<std::uint32_t> listKeys_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -74,6 +76,74 @@ TEST(ResultCombinations, AndOfRandomSetsKeepsTheRowsOfLeftInBoth) {
         EXPECT_EQ(rowsOf(IntersectResults(leftRows.finish(), resultSet(rightKeys, "R"))), expected)
             << leftSize << " with " << rightSize;
     }
+}
+
+// Sets of one key without values of their own (rows held as their keys alone): AND, OR and AND-NOT give
+// the keys of the set operations, for sets of near and far sizes.
+TEST(ResultCombinations, SetsOfOnePlainKeyCombineAsTheirKeys) {
+    std::mt19937 random(9);
+    const auto randomSet = [&random](std::size_t size, std::uint32_t largest) {
+        std::set<std::uint32_t> keys;
+        while (keys.size() < size) keys.insert(1 + random() % largest);
+        return keys;
+    };
+    const auto built = [](const std::set<std::uint32_t>& keys) {
+        ResultSetBuilder builder(numericKeyDefinition());
+        for (std::uint32_t key : keys) builder.addNumber(key);
+        return builder.finish();
+    };
+    const auto text = [](const std::vector<std::uint32_t>& keys) {
+        std::string written;
+        for (std::uint32_t key : keys) written += (written.empty() ? "" : " ") + std::to_string(key);
+        return written;
+    };
+    for (const auto& [leftSize, rightSize] : {std::pair(2000, 2000), std::pair(40, 3000), std::pair(3000, 40),
+                                              std::pair(0, 30), std::pair(30, 0), std::pair(7, 9)}) {
+        const std::set<std::uint32_t> left = randomSet(static_cast<std::size_t>(leftSize), 5000);
+        const std::set<std::uint32_t> right = randomSet(static_cast<std::size_t>(rightSize), 5000);
+        std::vector<std::uint32_t> both;
+        std::vector<std::uint32_t> either;
+        std::vector<std::uint32_t> leftOnly;
+        std::set_intersection(left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(both));
+        std::set_union(left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(either));
+        std::set_difference(left.begin(), left.end(), right.begin(), right.end(),
+                            std::back_inserter(leftOnly));
+        SCOPED_TRACE(std::to_string(leftSize) + " with " + std::to_string(rightSize));
+        EXPECT_EQ(rowsOf(IntersectResults(built(left), built(right))), text(both));
+        EXPECT_EQ(rowsOf(UnionResults(built(left), built(right))), text(either));
+        EXPECT_EQ(rowsOf(SubtractResults(built(left), built(right))), text(leftOnly));
+    }
+}
+
+// Plain sets of two keys: an OR keeps each row's key (when left has no numeric rows too), and an AND or
+// AND-NOT after it keeps those of left's rows.
+TEST(ResultCombinations, PlainSetsOfTwoKeysKeepEachRowsKey) {
+    static const KeyDefinition other = keyDefinition("OTHER", false);
+    const auto plain = [](const KeyDefinition& key, std::vector<std::int64_t> numbers) {
+        ResultSetBuilder builder(key);
+        builder.addNumbers(numbers);
+        return builder.finish();
+    };
+    const auto keysOf = [](const ResultSet& rows) {
+        std::string text;
+        for (std::size_t i = 0; i < rows.rowCount(); ++i)
+            text += (text.empty() ? "" : " ") + std::to_string(rows.row(i).numericKey) + ":" +
+                    rows.row(i).key->column;
+        return text;
+    };
+    const KeyDefinition& mine = numericKeyDefinition();
+    EXPECT_EQ(keysOf(UnionResults(plain(mine, {1, 3}), plain(other, {2, 3}))), "1:K 2:OTHER 3:K");
+    EXPECT_EQ(keysOf(UnionResults(plain(mine, {}), plain(other, {2, 3}))), "2:OTHER 3:OTHER");
+    EXPECT_EQ(keysOf(UnionResults(plain(other, {2, 3}), plain(mine, {}))), "2:OTHER 3:OTHER");
+    EXPECT_EQ(keysOf(UnionResults(plain(mine, {1, 3}), plain(mine, {2, 3}))), "1:K 2:K 3:K");
+    EXPECT_EQ(keysOf(IntersectResults(UnionResults(plain(mine, {1, 3}), plain(other, {2, 3})),
+                                      plain(mine, {2, 3, 4}))),
+              "2:OTHER 3:K");
+    EXPECT_EQ(
+        keysOf(SubtractResults(UnionResults(plain(mine, {}), plain(other, {2, 3, 5})), plain(mine, {3}))),
+        "2:OTHER 5:OTHER");
+    EXPECT_EQ(keysOf(UnionResults(UnionResults(plain(mine, {}), plain(other, {2})), plain(mine, {1, 2}))),
+              "1:K 2:OTHER");
 }
 
 // Rows keep the key they were found under through nested combinations.

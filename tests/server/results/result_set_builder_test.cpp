@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ TEST(ResultSetBuilder, UnsortedFetchWithDuplicatesGivesTheDistinctKeysInOrder) {
     for (int largest : {50, 3000, 1000000}) {
         const std::vector<std::string> keys = ascendingRuns(random, 4000, largest);
         EXPECT_EQ(rowsOf(built(keys, notedNumericKey())), firstFetches(keys, false)) << "keys up to " << largest;
+        std::set<std::uint32_t> distinct;
+        for (const std::string& key : keys) distinct.insert(ParseNumericKey(key));
+        std::string plainRows;
+        for (std::uint32_t key : distinct) plainRows += (plainRows.empty() ? "" : " ") + std::to_string(key);
+        EXPECT_EQ(rowsOf(built(keys, numericKeyDefinition())), plainRows) << "plain keys up to " << largest;
     }
     std::vector<std::string> texts = ascendingRuns(random, 3000, 400);
     for (std::string& text : texts) text = "T" + text;
