@@ -40,36 +40,37 @@ ListedRecordKeys readOneByOne(std::string_view text, std::uint32_t last, std::ui
 
 #if defined(__x86_64__)
 
-// pick[ends]: for the numbers of one or two digits that end among eight octets (bit i of ends: one ends at
-// octet i), the shuffle that puts the octet before each end and the end itself (counted from the octet
-// before the eight) into the 16-bit lanes 0 to 3 in order, and zeros into the lanes after them. A
-// one-digit number's blank before it reads as a zero tens digit.
-struct PairShuffles {
+// pick[ends]: for the numbers that end among eight octets (bit i of ends: one ends at octet i), the
+// shuffle that puts the octet two before each end, the one before it and the end itself (counted from the
+// octet two before the eight) into the 32-bit lanes 0 to 3 in order, and zeros into the rest.
+struct EndShuffles {
     alignas(16) std::int8_t pick[256][16];
 
-    constexpr PairShuffles() : pick{} {
+    constexpr EndShuffles() : pick{} {
         for (unsigned ends = 0; ends < 256; ++ends) {
             unsigned lane = 0;
             for (unsigned at = 0; at < 8; ++at) {
                 if ((ends >> at & 1) == 0 || lane == 4) continue;
-                pick[ends][2 * lane] = static_cast<std::int8_t>(at);
-                pick[ends][2 * lane + 1] = static_cast<std::int8_t>(at + 1);
+                for (unsigned octet = 0; octet < 3; ++octet)
+                    pick[ends][4 * lane + octet] = static_cast<std::int8_t>(at + octet);
+                pick[ends][4 * lane + 3] = -1;
                 ++lane;
             }
-            for (; lane < 8; ++lane) pick[ends][2 * lane] = pick[ends][2 * lane + 1] = -1;
+            for (unsigned octet = 4 * lane; octet < 16; ++octet) pick[ends][octet] = -1;
         }
     }
 };
-constexpr PairShuffles kPairShuffles;
+constexpr EndShuffles kEndShuffles;
 
 // Reads a list of digits and blanks only, 64 octets at a time, taking each number at its last digit. In a
-// block where every number that ends has one or two digits (a common word's differences), the numbers
-// ending in each eight octets are read together: their digit pairs shuffled into four lanes, converted by
-// one multiply-add, summed lane after lane and written as keys. Other blocks are read a number at a time.
-// block(base, octetsEnd) reads from the octet before base to the 80th after it.
-class PairsAtATime {
+// block where every number that ends has at most three digits (a word's differences, mostly), the numbers
+// ending in each eight octets are read together: their last three octets shuffled into four lanes, those
+// before a number's first digit cleared, converted by two multiply-adds, summed lane after lane and
+// written as keys. Other blocks are read a number at a time. block(base, octetsEnd) reads from the second
+// octet before base to the 80th after it.
+class ShortNumbersAtATime {
   public:
-    explicit PairsAtATime(KeyWriter& writer) : writer_(writer) {}
+    explicit ShortNumbersAtATime(KeyWriter& writer) : writer_(writer) {}
 
     // false at the first number that is not one (too long, or a sum past the largest) and where the
     // block holds an octet that is neither a digit nor a blank (notAList() then tells).
@@ -92,17 +93,20 @@ class PairsAtATime {
             return false;
         }
         const std::uint64_t digits = ~blanks;
+        // Bit i: the octet `back` before octet i is a digit.
+        const auto digitBefore = [&](unsigned back) {
+            return (digits << back) | (earlierDigits_ >> (3 - back));
+        };
         const std::uint64_t nextDigit = base[64] != ' ';
-        const std::uint64_t starts = digits & ~((digits << 1) | (earlierDigits_ & 1));
+        const std::uint64_t starts = digits & ~digitBefore(1);
         const std::uint64_t ends = digits & ~((digits >> 1) | (nextDigit << 63));
-        // Octets that are the third digit or later of their number.
-        const std::uint64_t third = digits & ((digits << 1) | (earlierDigits_ & 1)) &
-                                    ((digits << 2) | ((earlierDigits_ & 1) << 1) | (earlierDigits_ >> 1));
-        // (Before the first number, number_ is 0: the octet before base may not be the text's.)
-        const bool pairs = third == 0 && number_ >= 1 && number_ <= kLargestBase;
-        const bool read = pairs ? readPairs(base, ends) : readEach(base, octetsEnd, starts, ends);
+        // Octets that are the fourth digit or later of their number.
+        const std::uint64_t fourth = digits & digitBefore(1) & digitBefore(2) & digitBefore(3);
+        // (Before the first number, number_ is 0: the octets before base may not be the text's.)
+        const bool short3 = fourth == 0 && number_ >= 1 && number_ <= kLargestBase;
+        const bool read = short3 ? readShort(base, ends) : readEach(base, octetsEnd, starts, ends);
         if (starts != 0) numberStart_ = base + (63 - std::countl_zero(starts));
-        earlierDigits_ = (digits >> 63) | ((digits >> 61) & 2);
+        earlierDigits_ = digits >> 61;
         return read;
     }
 
@@ -115,31 +119,35 @@ class PairsAtATime {
     }
 
   private:
-    // Below this, the numbers of one block of pairs stay record keys.
-    static constexpr std::int64_t kLargestBase = std::int64_t{UINT32_MAX} - 32 * 99;
+    // Below this, the numbers of one block of short numbers stay record keys.
+    static constexpr std::int64_t kLargestBase = std::int64_t{UINT32_MAX} - 32 * 999;
 
-    __attribute__((target("ssse3,popcnt"))) bool readPairs(const char* base, std::uint64_t ends) {
-        const __m128i tensAndOnes = _mm_setr_epi8(10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1, 10, 1);
+    __attribute__((target("ssse3,popcnt"))) bool readShort(const char* base, std::uint64_t ends) {
+        const __m128i placeValues = _mm_setr_epi8(100, 10, 1, 0, 100, 10, 1, 0, 100, 10, 1, 0, 100, 10, 1, 0);
+        const __m128i blank = _mm_set1_epi8(' ');
         for (unsigned window = 0; window < 64; window += 8) {
             const auto windowEnds = static_cast<unsigned>((ends >> window) & 0xFF);
             if (windowEnds == 0) continue;
-            const __m128i octets = _mm_and_si128(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + window - 1)), _mm_set1_epi8(0x0F));
-            const __m128i pick =
-                _mm_load_si128(reinterpret_cast<const __m128i*>(kPairShuffles.pick[windowEnds]));
-            const __m128i steps = _mm_maddubs_epi16(_mm_shuffle_epi8(octets, pick), tensAndOnes);
-            __m128i sums = _mm_add_epi16(steps, _mm_slli_epi64(steps, 16));
-            sums = _mm_add_epi16(sums, _mm_slli_epi64(sums, 32));
-            const __m128i keys = _mm_add_epi32(_mm_unpacklo_epi16(sums, _mm_setzero_si128()),
-                                               _mm_set1_epi32(static_cast<int>(number_)));
+            const __m128i lanes = _mm_shuffle_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + window - 2)),
+                _mm_load_si128(reinterpret_cast<const __m128i*>(kEndShuffles.pick[windowEnds])));
+            // A blank before the end's octet clears the octet before it: another number's digit.
+            const __m128i beforeBlank = _mm_srli_epi32(_mm_cmpeq_epi8(lanes, blank), 8);
+            const __m128i lastDigits =
+                _mm_andnot_si128(beforeBlank, _mm_and_si128(lanes, _mm_set1_epi8(0x0F)));
+            const __m128i steps =
+                _mm_madd_epi16(_mm_maddubs_epi16(lastDigits, placeValues), _mm_set1_epi16(1));
+            __m128i sums = _mm_add_epi32(steps, _mm_slli_si128(steps, 4));
+            sums = _mm_add_epi32(sums, _mm_slli_si128(sums, 8));
+            const __m128i keys = _mm_add_epi32(sums, _mm_set1_epi32(static_cast<int>(number_)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(writer_.keys + writer_.read.kept), keys);
             const auto count = static_cast<unsigned>(std::popcount(windowEnds));
-            const auto repeats =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(steps, _mm_setzero_si128())));
-            writer_.read.ascending = writer_.read.ascending && (repeats & ((1u << (2 * count)) - 1)) == 0;
+            const auto repeats = static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(steps, _mm_setzero_si128()))));
+            writer_.read.ascending = writer_.read.ascending && (repeats & ((1u << count) - 1)) == 0;
             writer_.read.kept += count;
             writer_.read.numbers += count;
-            number_ += _mm_extract_epi16(sums, 3);
+            number_ += _mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 0xFF));
         }
         writer_.last = static_cast<std::uint32_t>(number_);
         return true;
@@ -169,19 +177,19 @@ class PairsAtATime {
 
     KeyWriter& writer_;
     std::int64_t number_ = 0;
-    // The last two octets of the block before: bit 0 the last, bit 1 the one before it, set for a digit.
+    // The last three octets of the block before, set for a digit: bit 2 the last, bit 0 the first.
     std::uint64_t earlierDigits_ = 0;
     const char* numberStart_ = nullptr;  // where the last number begun before this block begins
     bool notAList_ = false;
 };
 
 // Nothing where the text holds an octet that is neither a digit nor a blank.
-std::optional<ListedRecordKeys> readPairsAtATime(std::string_view text, std::uint32_t last,
-                                                 std::uint32_t* keys) {
+std::optional<ListedRecordKeys> readShortNumbersAtATime(std::string_view text, std::uint32_t last,
+                                                        std::uint32_t* keys) {
     constexpr std::ptrdiff_t kBlock = 64;
     constexpr std::ptrdiff_t kReach = kBlock + 16;
     KeyWriter writer{keys, last, {}};
-    PairsAtATime reader(writer);
+    ShortNumbersAtATime reader(writer);
     const char* at = text.data();
     const char* const end = at + text.size();
     for (; end - at >= kReach; at += kBlock) {
@@ -214,10 +222,11 @@ std::optional<ListedRecordKeys> readPairsAtATime(std::string_view text, std::uin
 
 ListedRecordKeys ReadListedRecordKeys(std::string_view text, std::uint32_t last, std::uint32_t* keys) {
 #if defined(__x86_64__)
-    static const bool pairsAtATime = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
-    if (pairsAtATime) {
+    static const bool shortNumbersAtATime =
+        __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    if (shortNumbersAtATime) {
         // A text that is not a list is read again a number at a time, for the numbers before its fault.
-        if (std::optional<ListedRecordKeys> read = readPairsAtATime(text, last, keys)) return *read;
+        if (std::optional<ListedRecordKeys> read = readShortNumbersAtATime(text, last, keys)) return *read;
     }
 #endif
     return readOneByOne(text, last, keys);

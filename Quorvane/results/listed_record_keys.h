@@ -1,8 +1,8 @@
 #pragma once
 // The record keys of a LIST key's text (database/listed_keys.h) in one call: the numbers as
 // ForEachListedKey reads them, of which those from 1 to 4294967295 are record keys. On a processor with
-// SSSE3, stretches of numbers of one or two digits (most of a common word's list of differences) are read
-// eight octets at a time.
+// SSSE3, stretches of numbers of up to three digits (most of a word's list of differences) are read eight
+// octets at a time.
 
 #include <cstddef>
 #include <cstdint>

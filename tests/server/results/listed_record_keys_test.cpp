@@ -68,17 +68,21 @@ TEST(ReadListedRecordKeys, ReadsAsAListReadANumberAtATime) {
         "9 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1234567890123456789 1",
         "9 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 x 1",
         "999999999999999990 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
+        "7 007 010 0 100 999 1 01 001 0 12 345 6 789 1 23 456 7 89 100 2 30 405 6 7 80",  // leading zeros
+        "3 999 99 9 999 99 9 999 99 9 999 99 9 999 99 9 999 99 9 999 99 9 999 99 9 1 1",
     };
     for (const char* list : lists)
         for (std::uint32_t last : {0u, 4u, 5u, 4294967295u}) expectSameReading(list, last);
     // Short differences that pass the largest key some blocks on.
-    std::string nearTheLargest = "4294967000";
-    for (int i = 0; i < 400; ++i) nearTheLargest += " 1";
-    expectSameReading(nearTheLargest, 0);
+    for (const char* step : {" 1", " 999"}) {
+        std::string nearTheLargest = "4294900000";
+        for (int i = 0; i < 400; ++i) nearTheLargest += step;
+        expectSameReading(nearTheLargest, 0);
+    }
 }
 
-// Random lists of short differences (most of them in runs that are read four at a time), now and then a
-// longer number, a repeat, a run of blanks or an octet that does not belong, at every length.
+// Random lists of short differences (most of them in runs that are read eight octets at a time), now and then
+// a longer number, a repeat, a run of blanks or an octet that does not belong, at every length.
 TEST(ReadListedRecordKeys, ReadsRandomListsAsAListReadANumberAtATime) {
     std::mt19937_64 random(23);
     const std::string others = "x,.-\t\x80";
