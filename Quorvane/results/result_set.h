@@ -47,8 +47,8 @@ class ResultSet {
         std::vector<SecondaryValue> secondaryValues;
         std::vector<std::string> subKeyValues;
     };
-    // A numeric row with its side-table index, for sets whose numeric rows do not all share the first
-    // entry. Trivial, so that a growing array of them moves as plain octets.
+    // A numeric row with its side-table index, for sets whose numeric rows do not all share one entry.
+    // Trivial, so that merges copy it as plain octets.
     struct NumericRow {
         std::uint32_t key;
         std::uint32_t details;  // index into details_

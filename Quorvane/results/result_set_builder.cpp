@@ -171,9 +171,7 @@ std::optional<std::size_t> ResultSetBuilder::addList(std::string_view text) {
     }
     std::vector<std::uint32_t>& keys = rows_.numericKeys_;
     const std::size_t before = keys.size();
-    const std::size_t room = ListedRecordKeysRoom(text.size());
-    if (keys.capacity() - before < room) keys.reserve(std::max(before + room, 2 * keys.capacity()));
-    keys.resize(before + room);
+    keys.resize(before + ListedRecordKeysRoom(text.size()));  // grows by doubling
     const ListedRecordKeys read =
         ReadListedRecordKeys(text, before == 0 ? 0 : keys[before - 1], keys.data() + before);
     keys.resize(before + read.kept);
