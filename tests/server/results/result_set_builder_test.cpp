@@ -15,11 +15,15 @@
 
 namespace {
 
-// The set of the keys fetched in this order, each row noting its fetch number.
+// The set of the keys fetched in this order, each row noting its fetch number where the key has a
+// secondary column.
 ResultSet built(const std::vector<std::string>& keys, const KeyDefinition& key) {
     ResultSetBuilder builder(key);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        builder.add(keys[i], {SecondaryValue{&key.secondaryColumns[0], std::to_string(i)}});
+        std::vector<SecondaryValue> values;
+        if (!key.secondaryColumns.empty())
+            values.push_back(SecondaryValue{&key.secondaryColumns[0], std::to_string(i)});
+        builder.add(keys[i], std::move(values));
     }
     return builder.finish();
 }
