@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "Quorvane/results/lane_shuffles.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -26,25 +28,10 @@ std::size_t intersectFrom(std::span<const std::uint32_t> left, std::size_t l,
 
 #if defined(__x86_64__)
 
-// keep[mask]: the shuffle that moves the 32-bit lanes set in mask to the front, in order.
-struct LaneCompress {
-    alignas(16) std::int8_t keep[16][16];
-
-    constexpr LaneCompress() : keep{} {
-        for (unsigned mask = 0; mask < 16; ++mask) {
-            unsigned out = 0;
-            for (unsigned lane = 0; lane < 4; ++lane) {
-                if ((mask >> lane & 1) == 0) continue;
-                for (unsigned octet = 0; octet < 4; ++octet)
-                    keep[mask][4 * out + octet] = static_cast<std::int8_t>(4 * lane + octet);
-                ++out;
-            }
-            for (unsigned octet = 4 * out; octet < 16; ++octet) keep[mask][octet] = -1;
-        }
-    }
-};
-
-constexpr LaneCompress kLaneCompress;
+// pick[mask]: the shuffle that moves the 32-bit lanes set in mask to the front, in order.
+constexpr LaneShuffles<16> kLaneCompress([](unsigned lane, unsigned octet) {
+    return static_cast<std::int8_t>(4 * lane + octet);
+});
 
 // Four keys of left against four of right: each of left's against every rotation of right's, the matches
 // written in order, and the block with the smaller last key (or both) left behind. The keys are distinct,
@@ -66,7 +53,7 @@ __attribute__((target("ssse3,popcnt"))) std::size_t intersectByFours(std::span<c
                                       _mm_cmpeq_epi32(leftKeys, _mm_shuffle_epi32(rightKeys, 0x93))));
         const auto mask = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(matches)));
         const __m128i kept = _mm_shuffle_epi8(
-            leftKeys, _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneCompress.keep[mask])));
+            leftKeys, _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneCompress.pick[mask])));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count), kept);
         count += static_cast<std::size_t>(std::popcount(mask));
         const std::uint32_t leftLast = left[l + 3];

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Quorvane/database/listed_keys.h"
+#include "Quorvane/results/lane_shuffles.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -43,24 +44,9 @@ ListedRecordKeys readOneByOne(std::string_view text, std::uint32_t last, std::ui
 // pick[ends]: for the numbers that end among eight octets (bit i of ends: one ends at octet i), the
 // shuffle that puts the octet two before each end, the one before it and the end itself (counted from the
 // octet two before the eight) into the 32-bit lanes 0 to 3 in order, and zeros into the rest.
-struct EndShuffles {
-    alignas(16) std::int8_t pick[256][16];
-
-    constexpr EndShuffles() : pick{} {
-        for (unsigned ends = 0; ends < 256; ++ends) {
-            unsigned lane = 0;
-            for (unsigned at = 0; at < 8; ++at) {
-                if ((ends >> at & 1) == 0 || lane == 4) continue;
-                for (unsigned octet = 0; octet < 3; ++octet)
-                    pick[ends][4 * lane + octet] = static_cast<std::int8_t>(at + octet);
-                pick[ends][4 * lane + 3] = -1;
-                ++lane;
-            }
-            for (unsigned octet = 4 * lane; octet < 16; ++octet) pick[ends][octet] = -1;
-        }
-    }
-};
-constexpr EndShuffles kEndShuffles;
+constexpr LaneShuffles<256> kEndShuffles([](unsigned end, unsigned octet) {
+    return octet < 3 ? static_cast<std::int8_t>(end + octet) : std::int8_t{-1};
+});
 
 // Reads a list of digits and blanks only, 64 octets at a time, taking each number at its last digit. In a
 // block where every number that ends has at most three digits (a word's differences, mostly), the numbers
